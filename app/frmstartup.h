@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/imagelist.h"
+
+class Runtime;
+class frmMain;
+
+// The window the user never sees. Loading it runs the start-up sequence
+// (turn away a second copy, seed the random generator, the update reminder,
+// show the main window, hide itself, pick the promotional label), and it
+// stays loaded and hidden for the whole run: it holds the program icon for
+// the exit screen, and closing it ends the program.
+class frmStartup : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmStartup(Runtime &runtime);
+    ~frmStartup() override;
+
+    void Form_Load();
+    void Form_Unload();
+    void CoBrand_Randomize();
+
+    // Picture 1 is the program icon.
+    const ImageList &IMGIcon() const { return m_imgIcon; }
+    qint16 intCoBrandRandomNumber = 0;
+
+    frmMain *mainWindow() const { return m_main; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Runtime &m_runtime;
+    ImageList m_imgIcon;
+    QPointer<frmMain> m_main;
+};

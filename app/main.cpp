@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/program.h"
+#include "ui/qtruntime.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("gemscry"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gemscry"));
+    QApplication::setDesktopFileName(QStringLiteral("gemscry"));
+    QtRuntime runtime;
+    return runProgram(runtime);
+}

@@ -1,0 +1,24 @@
+#include "app/program.h"
+
+#include <QApplication>
+
+#include "app/frmstartup.h"
+#include "ui/designfonts.h"
+#include "ui/runtime.h"
+
+int runProgram(Runtime &runtime)
+{
+    // Only the exit sequence ends the program; the main window closing while
+    // the exit screen is not yet up must not quit behind its back.
+    QApplication::setQuitOnLastWindowClosed(false);
+    DesignFonts::install();
+
+    auto *startup = new frmStartup(runtime);
+    startup->Form_Load();
+    const int status = runtime.processEnding() ? runtime.exitStatus() : QApplication::exec();
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QWidget *> leftovers = runtime.forms().loaded();
+    qDeleteAll(leftovers);
+    return status;
+}

@@ -1,0 +1,146 @@
+#include "divination/frmmain.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+#include "app/exitprogram.h"
+#include "divination/crystalcatalogue.h"
+#include "divination/crystaldraw.h"
+#include "outreach/modhelp.h"
+#include "ui/designfonts.h"
+#include "ui/pictures.h"
+#include "ui/runtime.h"
+#include "ui/windowgeometry.h"
+
+namespace {
+
+QString idleText()
+{
+    return QStringLiteral(
+        "Gemscry generates a crystal based reading for your day-to-day problems. This will "
+        "guide you to find solutions for your problems and help you attain your goals.");
+}
+
+} // namespace
+
+frmMain::frmMain(Runtime &runtime, QWidget *parent)
+    : QMainWindow(parent)
+    , m_runtime(runtime)
+{
+    ui.setupUi(this);
+    DesignFonts::apply(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowIcon(Pictures::programIcon());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (int position = 0; position < CrystalCatalogue::Count; ++position) {
+        const char *key = CrystalCatalogue::entry(position).pictureKey;
+        m_img.add(QString::fromLatin1(key), CrystalCatalogue::picturePath(key));
+    }
+    m_img.add(QString::fromLatin1(CrystalCatalogue::CrystalBallKey),
+              CrystalCatalogue::picturePath(CrystalCatalogue::CrystalBallKey));
+    ui.picCrystal->setPicture(m_img.picture(CrystalCatalogue::CrystalBallPicture));
+
+    const QCursor hand = Pictures::handCursor();
+    ui.Label14->setCursor(hand);
+    ui.lblFullBrand->setCursor(hand);
+    ui.picCrystal->setCursor(hand);
+    ui.lblCobrand->setCursor(Pictures::monochromeHandCursor());
+
+    // The instruction lines are sized to their text in whatever font stands
+    // in for the design's, keeping the centre line they were laid out on.
+    for (QLabel *label : {ui.lblLabel_0, ui.lblLabel_1, ui.lblLabel_2})
+        WindowGeometry::autoSizeCentred(label, WindowGeometry::centreLine(label));
+    m_nameCentreX = WindowGeometry::centreLine(ui.lblCrystalName);
+
+    connect(ui.picCrystal, &PictureBox::clicked, this, &frmMain::picCrystal_Click);
+    connect(ui.cmdRefresh, &QPushButton::clicked, this, &frmMain::cmdRefresh_Click);
+    connect(ui.Label14, &LinkLabel::clicked, this, &frmMain::Label14_Click);
+    connect(ui.lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
+    connect(ui.lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
+    connect(ui.mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(ui.mnuOnline, &QAction::triggered, this, &frmMain::mnuOnline_Click);
+    connect(ui.mnuVisit, &QAction::triggered, this, &frmMain::mnuVisit_Click);
+    connect(ui.mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
+    connect(ui.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(ui.mnuDonate, &QAction::triggered, this, &frmMain::mnuDonate_Click);
+    connect(ui.mnuMakeMoney, &QAction::triggered, this, &frmMain::mnuMakeMoney_Click);
+
+    m_runtime.forms().load(this);
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    m_runtime.forms().unload(this);
+}
+
+void frmMain::Form_Load()
+{
+    setCrystalName(QString());
+    ui.lblCrystalDesc->setText(idleText());
+}
+
+void frmMain::setCrystalName(const QString &name)
+{
+    ui.lblCrystalName->setText(name);
+    WindowGeometry::autoSizeCentred(ui.lblCrystalName, m_nameCentreX);
+}
+
+void frmMain::picCrystal_Click()
+{
+    // PictureBox only reports clicks while enabled, but a queued click must
+    // not draw a second reading over the first either.
+    if (!ui.picCrystal->isEnabled())
+        return;
+    m_runtime.reseedRandom();
+    const CrystalEntry &crystal = CrystalCatalogue::entry(CrystalDraw::position(m_runtime.nextRandom()));
+    setCrystalName(QString::fromLatin1(crystal.name));
+    ui.lblCrystalDesc->setText(QString::fromLatin1(crystal.description));
+    ui.picCrystal->setPicture(m_img.picture(crystal.picture()));
+    ui.picCrystal->setEnabled(false);
+}
+
+void frmMain::cmdRefresh_Click()
+{
+    showBall();
+}
+
+void frmMain::showBall()
+{
+    setCrystalName(QString());
+    ui.lblCrystalDesc->setText(idleText());
+    ui.picCrystal->setPicture(m_img.picture(CrystalCatalogue::CrystalBallPicture));
+    ui.picCrystal->setEnabled(true);
+}
+
+void frmMain::Label14_Click() { modHelp::OpenHomePage(m_runtime); }
+void frmMain::lblCobrand_Click() { modHelp::OpenCoBrandPage(m_runtime); }
+void frmMain::lblFullBrand_Click() { modHelp::OpenFullBrandPage(m_runtime); }
+
+void frmMain::mnuExit_Click() { close(); }
+void frmMain::mnuOnline_Click() { modHelp::OpenHelpPage(m_runtime); }
+void frmMain::mnuVisit_Click() { modHelp::OpenHomePage(m_runtime); }
+void frmMain::mnuUpdate_Click() { modHelp::OpenDownloadPage(m_runtime); }
+void frmMain::mnuDonate_Click() { modHelp::OpenDonatePage(m_runtime); }
+void frmMain::mnuMakeMoney_Click() { modHelp::OpenFullBrandPage(m_runtime); }
+
+void frmMain::mnuAbout_Click()
+{
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // The close is never refused; the handler runs only on the first close.
+    event->accept();
+    if (m_runtime.forms().unload(this))
+        Form_Unload();
+}
+
+void frmMain::Form_Unload()
+{
+    ExitProgram(m_runtime);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+// An ordered list of pictures addressed by 1-based position, each kept at
+// its own pixel size. Pictures are decoded the first time they are asked
+// for, so start-up pays only for what it shows.
+class ImageList
+{
+public:
+    void add(const QString &key, const QString &resourcePath);
+    int count() const { return int(m_entries.size()); }
+    QString key(int position) const;
+    QPixmap picture(int position) const;
+
+private:
+    struct Entry
+    {
+        QString key;
+        QString path;
+        mutable QPixmap pixmap;
+    };
+    QList<Entry> m_entries;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+// A picture with a flat one-pixel border that takes the size of each picture
+// it is given, growing or shrinking around its top-left corner. It keeps
+// showing its picture in full colour while disabled (a reading stays on
+// screen, it is only no longer clickable). Mouse click, Space and Enter all
+// raise clicked(), and only while enabled.
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_pressed = false;
+};

@@ -1,0 +1,3 @@
+#include "ui/runtime.h"
+
+Runtime::~Runtime() = default;
