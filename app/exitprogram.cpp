@@ -15,5 +15,7 @@ void ExitProgram(Runtime &runtime)
         if (forms.isLoaded(window))
             window->close();
     }
-    runtime.endProcess(0);
+    // A nested run has already ended the process; say it once.
+    if (!runtime.processEnding())
+        runtime.endProcess(0);
 }

@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "divination/frmmain.h"
 #include "ui/imagelist.h"
 
 class Runtime;
-class frmMain;
 
 // The window the user never sees. Loading it runs the start-up sequence
 // (turn away a second copy, seed the random generator, the update reminder,

@@ -6,8 +6,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("gemscry"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Gemscry"));
     QApplication::setDesktopFileName(QStringLiteral("gemscry"));
     QtRuntime runtime;
     return runProgram(runtime);

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Two copies of the real program on one screen: the second shows the
+# "already running" message and ends with status 0 once it is answered;
+# the first keeps running with its window. Then a killed copy's lock must
+# not block the next start.
+source "$(dirname "$0")/harness.sh"
+harness_init "$1"
+
+start_gemscry first
+first=$LAST_PID
+main=$(wait_for_window '^Gemscry v1\.10$')
+
+start_gemscry second
+second=$LAST_PID
+box=$(wait_for_window '^Gemscry$')
+[ "$(windows_named '^Gemscry v1\.10$' | wc -l)" -eq 1 ] || fail "the second copy showed a main window"
+kill -0 "$second" || fail "the second copy ended before the message was answered"
+
+press "$box" Return
+status=$(wait_for_exit "$second")
+[ "$status" -eq 0 ] || fail "second copy ended with status $status"
+expect_quiet_stderr second
+
+kill -0 "$first" || fail "the first copy did not survive"
+[ "$(windows_named '^Gemscry v1\.10$')" = "$main" ] || fail "the first copy's window changed"
+
+# A copy that is killed leaves its lock file behind; the next start takes it over.
+kill -KILL "$first"
+wait "$first" 2>/dev/null || true
+start_gemscry third
+third=$LAST_PID
+wait_for_window '^Gemscry v1\.10$' >/dev/null
+[ -z "$(windows_named '^Gemscry$')" ] || fail "a stale lock was taken for a running copy"
+kill -0 "$third" || fail "the copy after the killed one did not keep running"
+echo "single instance: ok"

@@ -1,0 +1,218 @@
+#include <QTest>
+
+#include <cmath>
+
+#include "app/exitprogram.h"
+#include "app/frmstartup.h"
+#include "divination/frmmain.h"
+#include "fakeruntime.h"
+
+namespace {
+
+// A window whose closing handler ends the program again, the way the exit
+// screen's does, and counts how often it ran.
+class CountingWindow : public QWidget
+{
+public:
+    CountingWindow(Runtime &runtime, bool exitsOnClose)
+        : m_runtime(runtime), m_exitsOnClose(exitsOnClose)
+    {
+        m_runtime.forms().load(this);
+    }
+    ~CountingWindow() override { m_runtime.forms().unload(this); }
+    int unloads = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        QWidget::closeEvent(event);
+        if (!m_runtime.forms().unload(this))
+            return;
+        ++unloads;
+        if (m_exitsOnClose)
+            ExitProgram(m_runtime);
+    }
+
+private:
+    Runtime &m_runtime;
+    bool m_exitsOnClose;
+};
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsWithMainWindowShownAndItselfHidden()
+    {
+        FakeRuntime runtime;
+        runtime.randomValues = {std::nextafter(1.0f / 12.0f, 1.0f)}; // co-brand number 2
+        auto *startup = new frmStartup(runtime);
+        startup->Form_Load();
+
+        frmMain *main = startup->mainWindow();
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+        QVERIFY(!startup->isVisible());
+        QVERIFY(runtime.forms().isLoaded(startup));
+        QCOMPARE(runtime.forms().loaded(), (QList<QWidget *>{startup, main}));
+        QCOMPARE(runtime.reseeds, 1);
+        QVERIFY(runtime.boxes.isEmpty());
+        QVERIFY(runtime.endings.isEmpty());
+        QVERIFY(!startup->IMGIcon().picture(1).isNull());
+        QCOMPARE(startup->IMGIcon().count(), 1);
+
+        // The rotation ran after the main window existed and drew from the
+        // generator once, without reseeding it.
+        QCOMPARE(int(startup->intCoBrandRandomNumber), 2);
+        QVERIFY(runtime.randomValues.isEmpty());
+        const QObjectList stack = main->ui.lblCobrand->parent()->children();
+        QVERIFY(stack.indexOf(main->ui.lblFullBrand) > stack.indexOf(main->ui.lblCobrand));
+
+        delete main;
+        delete startup;
+    }
+
+    void coBrandRotation_data()
+    {
+        QTest::addColumn<float>("r");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("cobrandInFront");
+        QTest::newRow("1") << 0.0f << 1 << true;
+        QTest::newRow("2") << std::nextafter(1.0f / 12.0f, 1.0f) << 2 << false;
+        QTest::newRow("5") << 0.7f << 5 << true;
+        QTest::newRow("6") << 0.85f << 6 << false;
+        QTest::newRow("7 leaves the stacking as built") << std::nextafter(1.0f, 0.0f) << 7 << true;
+    }
+
+    void coBrandRotation()
+    {
+        QFETCH(float, r);
+        QFETCH(int, number);
+        QFETCH(bool, cobrandInFront);
+        FakeRuntime runtime;
+        runtime.randomValues = {r};
+        auto *startup = new frmStartup(runtime);
+        startup->Form_Load();
+        frmMain *main = startup->mainWindow();
+        QCOMPARE(int(startup->intCoBrandRandomNumber), number);
+        QLabel *front = cobrandInFront ? main->ui.lblCobrand : main->ui.lblFullBrand;
+        const QPoint centre = front->geometry().center();
+        QCOMPARE(front->parentWidget()->childAt(centre), front);
+
+        // A reading and Refresh leave the promotional strip alone.
+        main->picCrystal_Click();
+        main->cmdRefresh_Click();
+        QCOMPARE(front->parentWidget()->childAt(centre), front);
+        delete main;
+        delete startup;
+    }
+
+    void secondCopyShowsMessageAndEnds()
+    {
+        FakeRuntime runtime;
+        runtime.otherInstance = true;
+        auto *startup = new frmStartup(runtime);
+        QPointer<frmStartup> guard(startup);
+        startup->Form_Load();
+
+        QCOMPARE(runtime.boxes.size(), 1);
+        const MessageRequest &box = runtime.boxes.first();
+        QCOMPARE(box.text, QStringLiteral("Application is already running"));
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(box.buttons, int(OkButton));
+        QCOMPARE(Runtime::applicationTitle(), QStringLiteral("Gemscry"));
+        // After OK: the exit sequence, and nothing else of start-up.
+        QCOMPARE(runtime.events, (QStringList{"box: Application is already running", "end: 0"}));
+        QCOMPARE(runtime.reseeds, 0);
+        QVERIFY(runtime.forms().loaded().isEmpty());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!w->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+    }
+
+    void exitProgramClosesEveryWindowOnce_data()
+    {
+        QTest::addColumn<bool>("outerExits");
+        QTest::newRow("called from outside") << false;
+        QTest::newRow("called from a closing handler") << true;
+    }
+
+    void exitProgramClosesEveryWindowOnce()
+    {
+        QFETCH(bool, outerExits);
+        FakeRuntime runtime;
+        auto *startup = new frmStartup(runtime);
+        startup->Form_Load();
+        QPointer<frmMain> main = startup->mainWindow();
+        auto *first = new CountingWindow(runtime, true);
+        auto *second = new CountingWindow(runtime, true);
+        auto *hidden = new CountingWindow(runtime, false);
+        second->show();
+
+        if (outerExits)
+            second->close(); // its handler starts the exit sequence
+        else
+            ExitProgram(runtime);
+
+        QCOMPARE(first->unloads, 1);
+        QCOMPARE(second->unloads, 1);
+        QCOMPARE(hidden->unloads, 1);
+        QVERIFY(runtime.forms().loaded().isEmpty());
+        QVERIFY(!runtime.endings.isEmpty());
+        for (int status : runtime.endings)
+            QCOMPARE(status, 0);
+        QVERIFY(runtime.processEnding());
+
+        // Closing again after the end changes nothing.
+        second->close();
+        QCOMPARE(second->unloads, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main.isNull());
+        delete first;
+        delete second;
+        delete hidden;
+    }
+
+    void exitProgramWithOneWindowEnds()
+    {
+        FakeRuntime runtime;
+        auto *only = new CountingWindow(runtime, true);
+        ExitProgram(runtime);
+        QCOMPARE(only->unloads, 1);
+        QCOMPARE(runtime.endings.value(0, -1), 0);
+        delete only;
+    }
+
+    void closingTheMainWindowEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("E&xit") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingTheMainWindowEndsTheProgram()
+    {
+        QFETCH(bool, byMenu);
+        FakeRuntime runtime;
+        auto *startup = new frmStartup(runtime);
+        QPointer<frmStartup> startupGuard(startup);
+        startup->Form_Load();
+        QPointer<frmMain> main = startup->mainWindow();
+        if (byMenu)
+            main->ui.mnuExit->trigger();
+        else
+            main->close();
+        QCOMPARE(runtime.endings, QList<int>{0});
+        QVERIFY(runtime.forms().loaded().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main.isNull());
+        QVERIFY(startupGuard.isNull());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
