@@ -107,7 +107,7 @@ constexpr CrystalEntry Entries[] = {
         "the Ruby will amplify it, so wear it only if you can master that fire. Chosen well, "
         "it relieves your stress and depression, breaks through your creative blocks and "
         "drives away your fear. Let it light a warm flame in you, and you will face your "
-        "days with a braver and more passionate heart. Respect its fire, and it will serve "
+        "days with a braver and more passionate heart. Honour its fire, and it will serve "
         "you faithfully.",
         "13 ruby"},
     {13, "Sapphire",
@@ -197,7 +197,7 @@ constexpr CrystalEntry Entries[] = {
         "named for its likeness to the eye of a cat, and at night it glows honey-brown or "
         "greenish. It is a powerful stone, so wear it for a while before you rely on it, and "
         "watch how your life responds. When it suits you, it brings you health and wealth, "
-        "and it is said to grant you success in legal matters. Treat it with respect, and it "
+        "and it is said to grant you success in legal matters. Treat it with care, and it "
         "will watch over you in the dark the way a cat sees what others cannot. Its gaze is "
         "patient and keen.",
         "24 cat's eye"},
