@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/exitprogram.h"
+#include "app/updatereminder.h"
 #include "divination/frmmain.h"
 #include "outreach/cobrand.h"
 #include "ui/runtime.h"
@@ -36,6 +37,10 @@ void frmStartup::Form_Load()
     }
 
     m_runtime.reseedRandom();
+
+    // The main window waits for the reminder's question and any page it
+    // opens; whatever the reminder makes of the store, start-up goes on.
+    modHelp::RunUpdateReminder(m_runtime);
 
     m_main = new frmMain(m_runtime);
     WindowGeometry::centreOnScreen(m_main);

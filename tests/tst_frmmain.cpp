@@ -190,8 +190,10 @@ private Q_SLOTS:
         const QString expected = QStringLiteral("http://www.velmora.example/gemscry/ssd.php?page=") + key;
         QCOMPARE(m_runtime.opened, QStringList{expected});
         QCOMPARE(modHelp::pageAddress(key), expected);
-        // Opening a page changes nothing in the window.
+        // Opening a page changes nothing in the window, nor in the store:
+        // "Check for Software Update" leaves the reminder's values alone.
         checkReady();
+        QVERIFY(m_runtime.store.isEmpty());
     }
 
     void menuTreeAsDesigned()

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/exitprogram.h"
+#include "app/datetext.h"
 #include "app/frmstartup.h"
+#include "app/settingsstore.h"
 #include "divination/frmmain.h"
 #include "fakeruntime.h"
 
@@ -36,6 +38,33 @@ protected:
 private:
     Runtime &m_runtime;
     bool m_exitsOnClose;
+};
+
+// Notes whether the main window existed when the reminder asked and when it
+// opened its page.
+class OrderRecordingRuntime : public FakeRuntime
+{
+public:
+    QStringList mainWindowAt;
+
+    bool mainWindowLoaded()
+    {
+        for (QWidget *w : forms().loaded()) {
+            if (qobject_cast<frmMain *>(w))
+                return true;
+        }
+        return false;
+    }
+    MessageButton messageBox(const MessageRequest &request) override
+    {
+        mainWindowAt << (mainWindowLoaded() ? QStringLiteral("box: main") : QStringLiteral("box: none"));
+        return FakeRuntime::messageBox(request);
+    }
+    void openAddress(const QString &address) override
+    {
+        mainWindowAt << (mainWindowLoaded() ? QStringLiteral("open: main") : QStringLiteral("open: none"));
+        FakeRuntime::openAddress(address);
+    }
 };
 
 } // namespace
@@ -110,6 +139,52 @@ private Q_SLOTS:
         delete startup;
     }
 
+    void mainWindowWaitsForTheReminder()
+    {
+        OrderRecordingRuntime runtime;
+        modHelp::WriteSetting(runtime, QStringLiteral("Install"), QStringLiteral("1"));
+        modHelp::WriteSetting(runtime, QStringLiteral("Duration"),
+                              DateText::toText(runtime.fixedToday.addDays(-20), runtime.fixedLocale));
+        runtime.answers = {YesButton};
+        auto *startup = new frmStartup(runtime);
+        startup->Form_Load();
+
+        QCOMPARE(runtime.mainWindowAt, (QStringList{"box: none", "open: none"}));
+        QVERIFY(runtime.opened.value(0).endsWith(QStringLiteral("?page=download-web-page")));
+        QVERIFY(startup->mainWindow() && startup->mainWindow()->isVisible());
+        QCOMPARE(modHelp::ReadSetting(runtime, QStringLiteral("Duration")),
+                 DateText::toText(runtime.fixedToday, runtime.fixedLocale));
+        delete startup->mainWindow();
+        delete startup;
+    }
+
+    void firstStartAsksNothingAndRecordsTheDate()
+    {
+        FakeRuntime runtime;
+        auto *startup = new frmStartup(runtime);
+        startup->Form_Load();
+        QVERIFY(runtime.boxes.isEmpty());
+        QCOMPARE(modHelp::ReadSetting(runtime, QStringLiteral("Install")), QStringLiteral("1"));
+        QCOMPARE(modHelp::ReadSetting(runtime, QStringLiteral("Duration")),
+                 DateText::toText(runtime.fixedToday, runtime.fixedLocale));
+        QVERIFY(startup->mainWindow() && startup->mainWindow()->isVisible());
+        delete startup->mainWindow();
+        delete startup;
+    }
+
+    void aStoreThatRefusesWritesDoesNotStopStartUp()
+    {
+        FakeRuntime runtime;
+        runtime.refuseWrites = true;
+        auto *startup = new frmStartup(runtime);
+        startup->Form_Load();
+        QVERIFY(runtime.boxes.isEmpty());
+        QVERIFY(startup->mainWindow() && startup->mainWindow()->isVisible());
+        QVERIFY(runtime.endings.isEmpty());
+        delete startup->mainWindow();
+        delete startup;
+    }
+
     void secondCopyShowsMessageAndEnds()
     {
         FakeRuntime runtime;
@@ -129,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(runtime.reseeds, 0);
         QVERIFY(runtime.forms().loaded().isEmpty());
         for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY(!w->isVisible());
+            QVERIFY2(!w->isVisible(), w->metaObject()->className());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
     }

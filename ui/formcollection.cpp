@@ -1,5 +1,7 @@
 #include "ui/formcollection.h"
 
+#include <QWidget>
+
 void FormCollection::load(QWidget *form)
 {
     if (form && !isLoaded(form))

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
+class QWidget;
 
 // The windows that are loaded right now, hidden ones included, in the order
 // they were loaded. A window joins when it is created and leaves when it is

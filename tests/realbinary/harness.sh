@@ -45,7 +45,7 @@ STUB
     export HOME="$H/home" XDG_CONFIG_HOME="$H/config" XDG_RUNTIME_DIR="$H/runtime"
     export PATH="$H/bin:$PATH"
     unset BROWSER WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
-    export QT_QPA_PLATFORM=xcb
+    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$H/display" 2>/dev/null &
     XVFB_PID=$!
