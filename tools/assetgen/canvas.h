@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+
+// One picture being painted. Painters draw in the picture's logical pixel
+// size; the canvas maps that onto an image `scale` times larger, so the same
+// artwork renders at 1x and 2x. Per-pixel shaders get logical coordinates
+// too, so textures keep their look at any scale. It does not encode files.
+class Canvas
+{
+public:
+    using Shader = std::function<QRgb(const QPointF &)>; // non-premultiplied
+
+    Canvas(int width, int height, qreal scale);
+
+    QPainter &painter() { return m_painter; }
+    qreal width() const { return m_width; }
+    qreal height() const { return m_height; }
+
+    // Soft light backdrop that fades into the window's light blue at the rim.
+    void background();
+    // Blurred contact shadow under an object resting on the backdrop.
+    void shadow(const QPointF &centre, qreal rx, qreal ry, qreal strength = 0.3);
+    // Fills the path from a per-pixel colour function, 2x2 supersampled,
+    // with an antialiased edge.
+    void shade(const QPainterPath &path, const Shader &shader);
+    // Four-pointed glint, for sparkling facets and glossy highlights.
+    void sparkle(const QPointF &at, qreal size, const QColor &colour = Qt::white);
+    // Soft round glow, e.g. a highlight on glass.
+    void glow(const QPointF &at, qreal rx, qreal ry, const QColor &colour);
+
+    QImage finish();
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+    qreal m_width;
+    qreal m_height;
+    qreal m_scale;
+};
