@@ -41,6 +41,8 @@ void frmStartup::Form_Load()
     // The main window waits for the reminder's question and any page it
     // opens; whatever the reminder makes of the store, start-up goes on.
     modHelp::RunUpdateReminder(m_runtime);
+    if (m_runtime.processEnding())
+        return; // the session ended while the question was open
 
     m_main = new frmMain(m_runtime);
     WindowGeometry::centreOnScreen(m_main);

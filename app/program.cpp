@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
+#include "app/exitprogram.h"
 #include "app/frmstartup.h"
 #include "ui/designfonts.h"
 #include "ui/runtime.h"
+#include "ui/terminationwatcher.h"
 
 int runProgram(Runtime &runtime)
 {
@@ -12,6 +14,14 @@ int runProgram(Runtime &runtime)
     // the exit screen is not yet up must not quit behind its back.
     QApplication::setQuitOnLastWindowClosed(false);
     DesignFonts::install();
+
+    // The desktop ending the session closes the program the ordinary way:
+    // every loaded window's closing handler once, then the end.
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, [&runtime] {
+        if (!runtime.processEnding())
+            ExitProgram(runtime);
+    });
 
     auto *startup = new frmStartup(runtime);
     startup->Form_Load();

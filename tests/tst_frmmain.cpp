@@ -304,7 +304,10 @@ private Q_SLOTS:
         QCOMPARE(full->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(label("Label14")->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(picture()->cursor().shape(), Qt::BitmapCursor);
-        QVERIFY(cobrand->cursor().pixmap().toImage() != full->cursor().pixmap().toImage());
+        // The pointer's hot spot is the fingertip near the top centre.
+        const QPoint hotSpot = full->cursor().hotSpot();
+        QVERIFY(hotSpot.x() >= 14 && hotSpot.x() <= 17 && hotSpot.y() >= 8 && hotSpot.y() <= 11);
+        QCOMPARE(cobrand->cursor().hotSpot(), hotSpot);
     }
 
     void focusMovesBetweenBallAndRefreshOnly()

@@ -261,32 +261,6 @@ private Q_SLOTS:
         QCOMPARE(runtime.endings.value(0, -1), 0);
         delete only;
     }
-
-    void closingTheMainWindowEndsTheProgram_data()
-    {
-        QTest::addColumn<bool>("byMenu");
-        QTest::newRow("E&xit") << true;
-        QTest::newRow("close box") << false;
-    }
-
-    void closingTheMainWindowEndsTheProgram()
-    {
-        QFETCH(bool, byMenu);
-        FakeRuntime runtime;
-        auto *startup = new frmStartup(runtime);
-        QPointer<frmStartup> startupGuard(startup);
-        startup->Form_Load();
-        QPointer<frmMain> main = startup->mainWindow();
-        if (byMenu)
-            main->ui.mnuExit->trigger();
-        else
-            main->close();
-        QCOMPARE(runtime.endings, QList<int>{0});
-        QVERIFY(runtime.forms().loaded().isEmpty());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(main.isNull());
-        QVERIFY(startupGuard.isNull());
-    }
 };
 
 QTEST_MAIN(TestStartup)

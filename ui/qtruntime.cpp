@@ -50,7 +50,12 @@ MessageButton QtRuntime::messageBox(const MessageRequest &request)
     case NoButton: break;
     }
 
-    switch (box.exec()) {
+    const int answer = box.exec();
+    // The program began to end while the box was open (the session is
+    // closing): that is no one's Yes.
+    if (processEnding())
+        return request.buttons & NoAnswerButton ? NoAnswerButton : OkButton;
+    switch (answer) {
     case QMessageBox::Yes: return YesButton;
     case QMessageBox::No: return NoAnswerButton;
     case QMessageBox::Ok: return OkButton;
