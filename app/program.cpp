@@ -4,6 +4,7 @@
 
 #include "app/exitprogram.h"
 #include "app/frmstartup.h"
+#include "ui/accessibility.h"
 #include "ui/designfonts.h"
 #include "ui/runtime.h"
 #include "ui/terminationwatcher.h"
@@ -14,6 +15,7 @@ int runProgram(Runtime &runtime)
     // the exit screen is not yet up must not quit behind its back.
     QApplication::setQuitOnLastWindowClosed(false);
     DesignFonts::install();
+    Accessibility::install();
 
     // The desktop ending the session closes the program the ordinary way:
     // every loaded window's closing handler once, then the end.

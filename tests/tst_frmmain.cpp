@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -12,6 +14,7 @@
 #include "divination/frmmain.h"
 #include "fakeruntime.h"
 #include "outreach/modhelp.h"
+#include "ui/accessibility.h"
 #include "ui/designfonts.h"
 
 namespace {
@@ -46,7 +49,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { DesignFonts::install(); }
+    void initTestCase()
+    {
+        DesignFonts::install();
+        Accessibility::install();
+    }
 
     void init()
     {
@@ -159,6 +166,36 @@ private Q_SLOTS:
             QVERIFY2(it.value() > 300 && it.value() < 500,
                      qPrintable(it.key() + QStringLiteral(": ") + QString::number(it.value())));
         }
+    }
+
+    void screenReaderDrawsAndReadsAReading()
+    {
+        QAccessibleInterface *ball = QAccessible::queryAccessibleInterface(picture());
+        QVERIFY(ball);
+        QCOMPARE(ball->role(), QAccessible::Button);
+        QCOMPARE(ball->text(QAccessible::Name), QStringLiteral("Crystal ball"));
+        QAccessibleActionInterface *actions = ball->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+        m_runtime.randomValues = {0.0f};
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(ball->text(QAccessible::Name), QStringLiteral("Red Jasper"));
+        QVERIFY(ball->state().disabled);
+        QVERIFY(actions->actionNames().isEmpty());
+        QAccessibleInterface *desc = QAccessible::queryAccessibleInterface(label("lblCrystalDesc"));
+        QCOMPARE(desc->text(QAccessible::Name), QString::fromLatin1(CrystalCatalogue::entry(0).description));
+
+        m_window->cmdRefresh_Click();
+        QCOMPARE(ball->text(QAccessible::Name), QStringLiteral("Crystal ball"));
+
+        // Links are links, named for where they lead, and pressable.
+        QAccessibleInterface *forum = QAccessible::queryAccessibleInterface(label("Label14"));
+        QCOMPARE(forum->role(), QAccessible::Link);
+        QVERIFY(!forum->text(QAccessible::Name).isEmpty());
+        forum->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_runtime.opened.size(), 1);
+        QVERIFY(m_runtime.opened.first().endsWith(QStringLiteral("?page=home-page")));
     }
 
     void linksOpenTheirPages_data()

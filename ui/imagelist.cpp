@@ -1,5 +1,20 @@
 #include "ui/imagelist.h"
 
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+// "x/name.jpg" -> "x/name@2x.jpg": Qt's naming for the same picture drawn at
+// twice the pixels.
+QString doubleSizePath(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+} // namespace
+
 void ImageList::add(const QString &key, const QString &resourcePath)
 {
     m_entries.append({key, resourcePath, {}});
@@ -15,7 +30,17 @@ QPixmap ImageList::picture(int position) const
 {
     Q_ASSERT(position >= 1 && position <= count());
     const Entry &entry = m_entries.at(position - 1);
-    if (entry.pixmap.isNull())
-        entry.pixmap.load(entry.path);
+    if (entry.pixmap.isNull()) {
+        // On a screen scaled by two or more the double-size drawing keeps the
+        // picture crisp; its device pixel ratio keeps the size the layout
+        // expects.
+        const QString twice = doubleSizePath(entry.path);
+        if (qApp && qApp->devicePixelRatio() > 1.0 && QFile::exists(twice)
+            && entry.pixmap.load(twice)) {
+            entry.pixmap.setDevicePixelRatio(2.0);
+        } else {
+            entry.pixmap.load(entry.path);
+        }
+    }
     return entry.pixmap;
 }

@@ -6,7 +6,9 @@
 
 // An ordered list of pictures addressed by 1-based position, each kept at
 // its own pixel size. Pictures are decoded the first time they are asked
-// for, so start-up pays only for what it shows.
+// for, so start-up pays only for what it shows. On a screen scaled by two or
+// more a picture comes from its "@2x" sibling when there is one, with the
+// same size in device-independent pixels.
 class ImageList
 {
 public:

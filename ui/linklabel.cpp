@@ -7,6 +7,11 @@ LinkLabel::LinkLabel(QWidget *parent)
 {
 }
 
+void LinkLabel::click()
+{
+    Q_EMIT clicked();
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
@@ -20,5 +25,5 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
-        Q_EMIT clicked();
+        this->click();
 }

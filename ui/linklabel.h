@@ -11,6 +11,9 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(QWidget *parent = nullptr);
 
+    // What a click does, for assistive technology.
+    void click();
+
 Q_SIGNALS:
     void clicked();
 

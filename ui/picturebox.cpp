@@ -24,6 +24,12 @@ void PictureBox::setPicture(const QPixmap &picture)
     update();
 }
 
+void PictureBox::click()
+{
+    if (isEnabled())
+        Q_EMIT clicked();
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
@@ -48,8 +54,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     const bool click = m_pressed && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click && isEnabled())
-        Q_EMIT clicked();
+    if (click)
+        this->click();
     else
         QFrame::mouseReleaseEvent(event);
 }
@@ -61,7 +67,7 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!event->isAutoRepeat()) {
-            Q_EMIT clicked();
+            click();
             return;
         }
         break;

@@ -18,6 +18,10 @@ public:
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return m_picture; }
 
+    // What a click does, for the keyboard and for assistive technology:
+    // raises clicked() while enabled.
+    void click();
+
 Q_SIGNALS:
     void clicked();
 

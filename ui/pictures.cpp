@@ -40,7 +40,14 @@ namespace Pictures {
 
 QIcon programIcon()
 {
-    return QIcon(programIconPixmap());
+    // The 32-pixel icon as designed, plus the same artwork drawn at other
+    // sizes so title bars, task switchers and scaled screens need no blur.
+    QIcon icon(programIconPixmap());
+    for (int size : {16, 22, 24, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/gemscry.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
 }
 
 QPixmap programIconPixmap()

@@ -1,0 +1,11 @@
+#pragma once
+
+// Screen readers meet the program's own clickable widgets as what they act
+// like: the crystal picture as a button and the link labels as links, each
+// with a press action that does what a click does. Call install() once
+// before the first window is shown.
+namespace Accessibility {
+
+void install();
+
+} // namespace Accessibility
