@@ -4,8 +4,11 @@
 #include <QLayout>
 
 #include "app/exitprogram.h"
+#include "app/frmstartup.h"
 #include "divination/crystalcatalogue.h"
 #include "divination/crystaldraw.h"
+#include "outreach/frmabout.h"
+#include "outreach/frmnagscreen2.h"
 #include "outreach/modhelp.h"
 #include "ui/designfonts.h"
 #include "ui/pictures.h"
@@ -130,6 +133,10 @@ void frmMain::mnuMakeMoney_Click() { modHelp::OpenFullBrandPage(m_runtime); }
 
 void frmMain::mnuAbout_Click()
 {
+    // A fresh box each time, so every opening shows its designed state; it
+    // deletes itself when it closes.
+    auto *about = new frmAbout(m_runtime, this);
+    about->exec();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -142,5 +149,16 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Form_Unload()
 {
-    ExitProgram(m_runtime);
+    // When the program is already ending this window is only being
+    // discarded; the exit screen is for a user who closed it.
+    if (m_runtime.forms().closingAll())
+        return;
+    // The exit screen shows itself, centred and on top, and from now on it
+    // alone ends the program. The start-up window stays loaded and hidden
+    // to keep the run going and to lend the exit screen its icon.
+    new frmNagScreen2(m_runtime);
+    for (QWidget *form : m_runtime.forms().loaded()) {
+        if (auto *startup = qobject_cast<frmStartup *>(form))
+            startup->hide();
+    }
 }

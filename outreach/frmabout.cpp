@@ -1,0 +1,81 @@
+#include "outreach/frmabout.h"
+
+#include <QKeyEvent>
+
+#include "outreach/modhelp.h"
+#include "ui/designfonts.h"
+#include "ui/pictures.h"
+#include "ui/runtime.h"
+#include "ui/windowgeometry.h"
+
+frmAbout::frmAbout(Runtime &runtime, QWidget *parent)
+    : QDialog(parent)
+    , m_runtime(runtime)
+{
+    ui.setupUi(this);
+    DesignFonts::apply(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    setWindowIcon(Pictures::programIcon());
+
+    ui.picIcon->setPixmap(Pictures::programIconPixmap());
+    ui.picIcon->setBackgroundRole(QPalette::Base);
+    ui.picIcon->setAutoFillBackground(true);
+    ui.picIcon->adjustSize();
+
+    const QCursor hand = Pictures::handCursor();
+    for (QLabel *link : {static_cast<QLabel *>(ui.lblHomePage), static_cast<QLabel *>(ui.lblCobrand)}) {
+        link->setCursor(hand);
+        link->adjustSize();
+    }
+    ui.Label2->adjustSize();
+
+    connect(ui.cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(ui.lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    connect(ui.lblCobrand, &LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);
+
+    // The first focus goes to the lowest tab index, not the first control made.
+    ui.cmdOK->setFocus();
+    WindowGeometry::centreOnScreen(this);
+    m_runtime.forms().load(this);
+}
+
+frmAbout::~frmAbout()
+{
+    m_runtime.forms().unload(this);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
+
+void frmAbout::lblHomePage_Click()
+{
+    modHelp::OpenHomePage(m_runtime);
+}
+
+void frmAbout::lblCobrand_Click()
+{
+    modHelp::OpenFullBrandPage(m_runtime);
+}
+
+void frmAbout::done(int result)
+{
+    // However it closes (OK, the close box, the program ending) the box is
+    // unloaded then, not only once its deferred deletion comes round.
+    m_runtime.forms().unload(this);
+    QDialog::done(result);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // Esc presses OK like Enter does, rather than QDialog's reject().
+    if (event->matches(QKeySequence::Cancel)) {
+        ui.cmdOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,183 @@
+#include "outreach/frmnagscreen2.h"
+
+#include <QCloseEvent>
+#include <QSignalBlocker>
+
+#include "app/exitprogram.h"
+#include "app/frmstartup.h"
+#include "outreach/modhelp.h"
+#include "outreach/promptedfield.h"
+#include "ui/designfonts.h"
+#include "ui/pictures.h"
+#include "ui/runtime.h"
+#include "ui/windowgeometry.h"
+
+frmNagScreen2::frmNagScreen2(Runtime &runtime, QWidget *parent)
+    : QWidget(parent)
+    , m_runtime(runtime)
+{
+    ui.setupUi(this);
+    DesignFonts::apply(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(size());
+
+    // Colours the layout names by their desktop role rather than by value.
+    ui.Check1->setBackgroundRole(QPalette::Button);
+    ui.Check1->setAutoFillBackground(true);
+    ui.picNagscreen2Icon->setBackgroundRole(QPalette::Base);
+    ui.picNagscreen2Icon->setAutoFillBackground(true);
+    ui.Label2->setForegroundRole(QPalette::ButtonText);
+    ui.lblNagScreen2Caption->setForegroundRole(QPalette::ButtonText);
+
+    const QCursor hand = Pictures::handCursor();
+    ui.Check1->setCursor(hand);
+    ui.lblGoToHome->setCursor(hand);
+    ui.lblGoToHome->adjustSize();
+    // The stand-in bold face runs wider than the design's and would push the
+    // link out of its panel; the semi-condensed cut of the same face at the
+    // same size keeps it whole.
+    const int room = ui.Frame6->width() - 2 * ui.lblGoToHome->x();
+    if (ui.lblGoToHome->width() > room) {
+        QFont narrow = ui.lblGoToHome->font();
+        narrow.setStretch(QFont::SemiCondensed);
+        ui.lblGoToHome->setFont(narrow);
+        ui.lblGoToHome->adjustSize();
+    }
+
+    using namespace modTellAFriend;
+    new PromptedField(m_runtime, ui.txtName, namePrompt());
+    new PromptedField(m_runtime, ui.txtEmail, emailPrompt(), PromptedField::RefusesTypedSpace);
+    new PromptedField(m_runtime, ui.txtFriendName, friendNamePrompt());
+    new PromptedField(m_runtime, ui.txtFriendEmail, friendEmailPrompt(),
+                      PromptedField::RefusesTypedSpace);
+    new PromptedField(m_runtime, ui.txtMessage, messagePrompt());
+
+    connect(ui.Check1, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);
+    connect(ui.lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
+    connect(ui.cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+    connect(ui.cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+
+    m_runtime.forms().load(this);
+    Form_Load();
+}
+
+frmNagScreen2::~frmNagScreen2()
+{
+    m_runtime.forms().unload(this);
+}
+
+QString frmNagScreen2::appeal(int index)
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral(
+            "Velmora Softwares, such as this can be created and maintained only with your support. "
+            "The best way to support Velmora is to visit Velmora regularly and take part in the "
+            "discussions and other activities on the board.");
+    case 1:
+        return QStringLiteral(
+            "Visit Velmora regularly. Support Velmora by taking part in the discussions and other "
+            "activities. These softwares cannot be supported and maintained, without you regularly "
+            "visiting Velmora");
+    case 2:
+        return QStringLiteral(
+            "Velmora is a FREE online discussion forum for all things velmora. To help Velmora "
+            "develop and maintain this software visit Velmora regularly.");
+    default:
+        return QStringLiteral(
+            "Velmora needs your help. All you need to do is visit Velmora regularly and take part "
+            "in the various discussions and activites to help us maintain and develop more Velmora "
+            "Softwares.");
+    }
+}
+
+void frmNagScreen2::Form_Load()
+{
+    const QString caption = QStringLiteral("Gemscry v1.10");
+    setWindowTitle(caption);
+    ui.lblNagScreen2Caption->setText(caption);
+    ui.lblNagScreen2Caption->adjustSize();
+
+    // The start-up window stays loaded, hidden, for the whole run and holds
+    // the program icon; the icon compiled in serves if it is not there.
+    QPixmap icon = Pictures::programIconPixmap();
+    for (QWidget *form : m_runtime.forms().loaded()) {
+        if (auto *startup = qobject_cast<frmStartup *>(form)) {
+            icon = startup->IMGIcon().picture(1);
+            break;
+        }
+    }
+    setWindowIcon(QIcon(icon));
+    ui.picNagscreen2Icon->setPixmap(icon);
+
+    m_runtime.reseedRandom();
+    const float r = m_runtime.nextRandom();
+    ui.Label2->setText(appeal(qBound(0, int(r * 4.0f), 3)));
+
+    // Keeps the designed size and stays above other windows (the hint was
+    // set with the window flags); the first focus goes to Exit.
+    WindowGeometry::centreOnScreen(this);
+    ui.cmdClose->setFocus();
+    show();
+}
+
+void frmNagScreen2::Check1_Click()
+{
+    if (!ui.Check1->isChecked())
+        return;
+    {
+        // The box is a link, not a setting: it never stays ticked.
+        const QSignalBlocker quiet(ui.Check1);
+        ui.Check1->setChecked(false);
+    }
+    modHelp::OpenHomePage(m_runtime);
+}
+
+void frmNagScreen2::lblGoToHome_Click()
+{
+    modHelp::OpenSoftwaresPage(m_runtime);
+}
+
+QString frmNagScreen2::fieldText(const QWidget *field) const
+{
+    return modTellAFriend::trimSpaces(PromptedField::text(field));
+}
+
+void frmNagScreen2::cmdSubmit_Click()
+{
+    // The record is written on every click, before any test, and the
+    // tests leave the form exactly as it is.
+    m_record.Name = fieldText(ui.txtName);
+    m_record.Email = fieldText(ui.txtEmail);
+    m_record.Message = fieldText(ui.txtMessage);
+    m_record.FriendName = fieldText(ui.txtFriendName);
+    m_record.FriendEmail = fieldText(ui.txtFriendEmail);
+
+    const QString problem =
+        modTellAFriend::emailAddressesMessage(fieldText(ui.txtEmail), fieldText(ui.txtFriendEmail));
+    if (!problem.isEmpty()) {
+        modTellAFriend::showFormMessage(m_runtime, problem, this);
+        return;
+    }
+    modTellAFriend::SubmitReferral(m_runtime, m_record, &m_referralAddress, this);
+}
+
+void frmNagScreen2::cmdClose_Click()
+{
+    ExitProgram(m_runtime);
+}
+
+void frmNagScreen2::closeEvent(QCloseEvent *event)
+{
+    // Never refused: however the screen is closed, the program ends.
+    event->accept();
+    if (m_runtime.forms().unload(this))
+        Form_Unload();
+}
+
+void frmNagScreen2::Form_Unload()
+{
+    ExitProgram(m_runtime);
+}

@@ -1,0 +1,94 @@
+#include "outreach/promptedfield.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "outreach/modtellafriend.h"
+
+namespace {
+
+// Focus that leaves because a box, a menu or another program came up is
+// not the user leaving the field: restoring the prompt then would put it
+// back under a context menu's Paste, or behind the space message.
+bool movesBetweenControls(const QFocusEvent *event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason
+        && event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+PromptedField::PromptedField(Runtime &runtime, QWidget *field, const QString &prompt,
+                             SpacePolicy spaces)
+    : QObject(field)
+    , m_runtime(runtime)
+    , m_field(field)
+    , m_prompt(prompt)
+    , m_spaces(spaces)
+{
+    field->installEventFilter(this);
+}
+
+QString PromptedField::text(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(field))
+        return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return QString();
+}
+
+void PromptedField::setText(QWidget *field, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field)) {
+        line->setText(text);
+    } else if (auto *box = qobject_cast<QPlainTextEdit *>(field)) {
+        QString plain = text;
+        box->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+}
+
+void PromptedField::GotFocus()
+{
+    if (modTellAFriend::trimSpaces(text(m_field)) == m_prompt)
+        setText(m_field, QString());
+}
+
+void PromptedField::LostFocus()
+{
+    if (modTellAFriend::trimSpaces(text(m_field)).isEmpty())
+        setText(m_field, m_prompt);
+}
+
+bool PromptedField::KeyPress(const QString &typed)
+{
+    if (m_spaces != RefusesTypedSpace || typed != QLatin1String(" "))
+        return false;
+    modTellAFriend::showFormMessage(m_runtime, QStringLiteral("Email Address Cannot Contain Space"),
+                                    m_field->window());
+    m_field->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool PromptedField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (movesBetweenControls(static_cast<QFocusEvent *>(event)))
+            GotFocus();
+        break;
+    case QEvent::FocusOut:
+        if (movesBetweenControls(static_cast<QFocusEvent *>(event)))
+            LostFocus();
+        break;
+    case QEvent::KeyPress:
+        return KeyPress(static_cast<QKeyEvent *>(event)->text());
+    default:
+        break;
+    }
+    return false;
+}

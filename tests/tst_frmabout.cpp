@@ -1,0 +1,236 @@
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "divination/frmmain.h"
+#include "fakeruntime.h"
+#include "outreach/frmabout.h"
+#include "outreach/modhelp.h"
+#include "ui/designfonts.h"
+#include "ui/pictures.h"
+
+namespace {
+
+const QString ProductText = QStringLiteral(
+    "Gemscry generates a crystal based reading for your day-to-day problems. This will guide you "
+    "to find solutions for your problems and help you attain your goals.");
+const QString OfferText = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+    "software fully branded for your website.");
+
+} // namespace
+
+class TestFrmAbout : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeRuntime m_runtime;
+    QPointer<frmAbout> m_box;
+
+    void checkDesignedTexts(frmAbout *box)
+    {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Gemscry v1.10"));
+        QCOMPARE(box->ui.Label2->text(), QStringLiteral("Gemscry v1.10"));
+        QCOMPARE(box->ui.Label1->text(), ProductText);
+        QCOMPARE(box->ui.Label3->text(), OfferText);
+        QCOMPARE(box->ui.lblHomePage->text(), QStringLiteral("Click here to visit Velmora"));
+        QCOMPARE(box->ui.lblCobrand->text(), QStringLiteral("Click here for more details."));
+        QCOMPARE(box->ui.cmdOK->text(), QStringLiteral("OK"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { DesignFonts::install(); }
+
+    void init()
+    {
+        m_runtime = FakeRuntime();
+        m_box = new frmAbout(m_runtime);
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_box));
+    }
+
+    void cleanup()
+    {
+        delete m_box;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void showsItsDesignedState()
+    {
+        checkDesignedTexts(m_box);
+        QVERIFY(m_runtime.forms().isLoaded(m_box));
+        QCOMPARE(m_box->size(), QSize(469, 217));
+        QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
+        const Qt::WindowFlags flags = m_box->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(m_box->ui.cmdOK->isDefault());
+        QCOMPARE(QApplication::focusWidget(), m_box->ui.cmdOK);
+
+        // Auto-sized pieces keep their designed top-left corner.
+        QCOMPARE(m_box->ui.Label2->pos(), QPoint(48, 19));
+        QCOMPARE(m_box->ui.Label2->size(), m_box->ui.Label2->sizeHint());
+        QCOMPARE(m_box->ui.lblHomePage->pos(), QPoint(197, 99));
+        QCOMPARE(m_box->ui.lblCobrand->size(), m_box->ui.lblCobrand->sizeHint());
+        QCOMPARE(m_box->ui.picIcon->pos(), QPoint(8, 10));
+        QCOMPARE(m_box->ui.picIcon->pixmap().toImage(), Pictures::programIconPixmap().toImage());
+        QCOMPARE(m_box->ui.picIcon->size(), Pictures::programIconPixmap().deviceIndependentSize().toSize());
+
+        // As drawn: black ground, the white rule above OK, the coloured texts.
+        const QImage shot = m_box->grab().toImage();
+        QCOMPARE(shot.pixelColor(300, 5), QColor(0, 0, 0));
+        for (int x : {0, 200, 468}) {
+            QCOMPARE(shot.pixelColor(x, 183), QColor(255, 255, 255));
+            QCOMPARE(shot.pixelColor(x, 184), QColor(255, 255, 255));
+            QCOMPARE(shot.pixelColor(x, 185), QColor(0, 0, 0));
+            QCOMPARE(shot.pixelColor(x, 182), QColor(0, 0, 0));
+        }
+        QCOMPARE(m_box->ui.Label1->palette().color(QPalette::WindowText), QColor(206, 157, 219));
+        QCOMPARE(m_box->ui.Label3->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+        QCOMPARE(m_box->ui.lblHomePage->palette().color(QPalette::WindowText), QColor(73, 240, 60));
+
+        // Nothing spills out of the box or out of its rectangle.
+        for (QLabel *label : m_box->findChildren<QLabel *>()) {
+            QVERIFY2(m_box->rect().contains(label->geometry()), qPrintable(label->objectName()));
+            if (label->wordWrap())
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(label->objectName()));
+        }
+    }
+
+    void tabMovesBetweenOkAndThePicture()
+    {
+        QTest::keyClick(m_box->ui.cmdOK, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_box->ui.picIcon);
+        QTest::keyClick(m_box->ui.picIcon, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_box->ui.cmdOK);
+    }
+
+    void linksOpenPagesAndKeepTheBoxOpen_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("home page") << "lblHomePage" << "home-page";
+        QTest::newRow("fully branded") << "lblCobrand" << "fully-branded";
+    }
+
+    void linksOpenPagesAndKeepTheBoxOpen()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, page);
+        auto *label = m_box->findChild<LinkLabel *>(link);
+        QVERIFY(label);
+        QVERIFY(!label->cursor().pixmap().isNull());
+        QCOMPARE(label->cursor().pixmap().toImage(), Pictures::handCursor().pixmap().toImage());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(m_runtime.opened, QStringList{modHelp::pageAddress(page)});
+        QVERIFY(m_box->isVisible());
+        QVERIFY(m_runtime.forms().isLoaded(m_box));
+    }
+
+    void closes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("okClicks");
+        QTest::newRow("OK") << "OK" << 1;
+        QTest::newRow("Enter") << "Enter" << 1;
+        QTest::newRow("Enter on the picture") << "Enter on the picture" << 1;
+        QTest::newRow("Esc") << "Esc" << 1;
+        QTest::newRow("Esc on the picture") << "Esc on the picture" << 1;
+        QTest::newRow("close box") << "close box" << 0;
+    }
+
+    void closes()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, okClicks);
+        QSignalSpy clicks(m_box->ui.cmdOK, &QPushButton::clicked);
+        if (how == QLatin1String("OK")) {
+            QTest::mouseClick(m_box->ui.cmdOK, Qt::LeftButton);
+        } else if (how.startsWith(QLatin1String("Enter"))) {
+            if (how.endsWith(QLatin1String("picture")))
+                m_box->ui.picIcon->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (how.startsWith(QLatin1String("Esc"))) {
+            if (how.endsWith(QLatin1String("picture")))
+                m_box->ui.picIcon->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            m_box->close();
+        }
+        QCOMPARE(clicks.size(), okClicks);
+        QVERIFY(!m_runtime.forms().isLoaded(m_box));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_box.isNull()); // unloaded: the next opening starts afresh
+        QVERIFY(m_runtime.opened.isEmpty());
+    }
+
+    void opensModallyOverTheMainWindowAndAfreshEachTime()
+    {
+        delete m_box;
+        auto *main = new frmMain(m_runtime);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        QStringList seen;
+        // Answers the box from inside its own event loop; closes whatever is
+        // modal if the box is not what came up or does not close, so the test
+        // cannot hang.
+        auto answer = [&](bool clickLinks, Qt::Key key) {
+            QTimer::singleShot(5000, main, [&seen] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    seen << QStringLiteral("still open");
+                    modal->close();
+                }
+            });
+            QTimer::singleShot(0, main, [&, clickLinks, key] {
+                QWidget *modal = QApplication::activeModalWidget();
+                auto *box = qobject_cast<frmAbout *>(modal);
+                if (!box) {
+                    seen << QStringLiteral("no box");
+                    if (modal)
+                        modal->close();
+                    return;
+                }
+                seen << QStringLiteral("box");
+                // The offscreen platform may hand activation back to the main
+                // window once; the keys are meant for the box.
+                box->activateWindow();
+                if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }))
+                    seen << QStringLiteral("not active");
+                if (box->isModal() && box->parentWidget() == main && box->isVisible()
+                    && m_runtime.forms().isLoaded(box))
+                    seen << QStringLiteral("modal over main");
+                if (box->ui.Label1->text() == ProductText)
+                    seen << QStringLiteral("designed text");
+                if (clickLinks) {
+                    QTest::mouseClick(box->ui.lblHomePage, Qt::LeftButton);
+                    QTest::mouseClick(box->ui.lblCobrand, Qt::LeftButton);
+                    box->ui.Label1->setText(QStringLiteral("changed"));
+                }
+                QTest::keyClick(QApplication::focusWidget(), key);
+            });
+        };
+
+        answer(true, Qt::Key_Escape);
+        main->ui.mnuAbout->trigger();
+        answer(false, Qt::Key_Return);
+        main->ui.mnuAbout->trigger();
+
+        QCOMPARE(seen, (QStringList{"box", "modal over main", "designed text", "box", "modal over main",
+                                    "designed text"}));
+        QCOMPARE(m_runtime.opened, (QStringList{modHelp::pageAddress(QStringLiteral("home-page")),
+                                                modHelp::pageAddress(QStringLiteral("fully-branded"))}));
+        QVERIFY(main->findChildren<frmAbout *>().isEmpty());
+        QCOMPARE(m_runtime.forms().loaded(), QList<QWidget *>{main});
+        QVERIFY(main->isVisible());
+        QVERIFY(m_runtime.boxes.isEmpty());
+        delete main;
+    }
+};
+
+QTEST_MAIN(TestFrmAbout)
+#include "tst_frmabout.moc"
