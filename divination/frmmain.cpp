@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-#include "app/exitprogram.h"
 #include "app/frmstartup.h"
 #include "divination/crystalcatalogue.h"
 #include "divination/crystaldraw.h"
@@ -22,6 +21,12 @@ QString idleText()
     return QStringLiteral(
         "Gemscry generates a crystal based reading for your day-to-day problems. This will "
         "guide you to find solutions for your problems and help you attain your goals.");
+}
+
+// What a screen reader calls the picture while the ball is shown.
+QString crystalBallName()
+{
+    return QStringLiteral("Crystal ball");
 }
 
 } // namespace
@@ -104,6 +109,7 @@ void frmMain::picCrystal_Click()
     setCrystalName(QString::fromLatin1(crystal.name));
     ui.lblCrystalDesc->setText(QString::fromLatin1(crystal.description));
     ui.picCrystal->setPicture(m_img.picture(crystal.picture()));
+    ui.picCrystal->setAccessibleName(QString::fromLatin1(crystal.name));
     ui.picCrystal->setEnabled(false);
 }
 
@@ -117,6 +123,7 @@ void frmMain::showBall()
     setCrystalName(QString());
     ui.lblCrystalDesc->setText(idleText());
     ui.picCrystal->setPicture(m_img.picture(CrystalCatalogue::CrystalBallPicture));
+    ui.picCrystal->setAccessibleName(crystalBallName());
     ui.picCrystal->setEnabled(true);
 }
 
