@@ -17,12 +17,23 @@ PIDS=()
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the copies said is usually the quickest clue to a failure.
+    local err
+    for err in ${H:+"$H"/*.err}; do
+        if [ -s "$err" ]; then
+            echo "--- stderr of ${err##*/}:" >&2
+            cat "$err" >&2
+        fi
+    done
     exit 1
 }
 
 harness_cleanup() {
     local pid
-    for pid in "${PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    {
+        for pid in "${PIDS[@]}"; do kill -KILL "$pid" || true; done
+        for pid in "${PIDS[@]}"; do wait "$pid" || true; done
+    } 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     [ -n "$H" ] && rm -rf "$H"
 }
@@ -94,14 +105,32 @@ press() {
     xdotool key --clearmodifiers "$@"
 }
 
-# wait_for_exit PID [seconds]: prints the exit status; fails on a time-out.
+# answer_box WINDOW KEY: answers a message box with a key press. A box that
+# has only just been mapped may not take the key yet (busy machine), so the
+# key is pressed again until the box has gone.
+answer_box() {
+    local window=$1 key=$2 i j
+    for i in $(seq 10); do
+        press "$window" "$key" 2>/dev/null || true
+        for j in $(seq 20); do
+            xdotool getwindowname "$window" >/dev/null 2>&1 || return 0
+            [ -n "$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -x "$window")" ] || return 0
+            sleep 0.05
+        done
+    done
+    fail "the message box did not take the key $key"
+}
+
+# wait_for_exit PID [seconds]: sets EXIT_STATUS to the copy's exit status;
+# fails on a time-out. Call it directly, never inside $(...): only the shell
+# that started the copy can collect its status.
 wait_for_exit() {
     local pid=$1 limit=${2:-20} i
+    [ "$BASHPID" = "$$" ] || fail "wait_for_exit must not run in a subshell"
     for i in $(seq $((limit * 10))); do
         if ! kill -0 "$pid" 2>/dev/null; then
-            local status=0
-            wait "$pid" || status=$?
-            echo "$status"
+            EXIT_STATUS=0
+            wait "$pid" || EXIT_STATUS=$?
             return 0
         fi
         sleep 0.1
@@ -116,4 +145,104 @@ expect_quiet_stderr() {
         cat "$H/$name.err" >&2
         fail "$name wrote to stderr"
     fi
+}
+
+# start_gemscry_via NAME COMMAND...: like start_gemscry, with COMMAND in
+# front of the binary, which gets the binary as its last argument: env with
+# a changed environment, or unshare with a private mount. COMMAND must exec
+# the binary so that $LAST_PID is the program's own.
+start_gemscry_via() {
+    local name=$1
+    shift
+    "$@" "$GEMSCRY" 2>"$H/$name.err" >/dev/null &
+    LAST_PID=$!
+    PIDS+=("$LAST_PID")
+}
+
+# await_exit PID [seconds]: sets EXIT_STATUS; fails on a time-out. Call it
+# directly, never in $(...): a subshell cannot collect the status of a
+# process that was still running when it was forked.
+await_exit() {
+    local pid=$1 limit=${2:-20} i
+    for i in $(seq $((limit * 20))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$pid" || EXIT_STATUS=$?
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "process $pid still running after ${limit}s"
+}
+
+# stop_gemscry PID [seconds]: ends a copy the way the desktop does (SIGTERM)
+# and expects status 0 within the time.
+stop_gemscry() {
+    kill -TERM "$1" 2>/dev/null || fail "process $1 was not running any more"
+    await_exit "$1" "${2:-5}"
+    [ "$EXIT_STATUS" -eq 0 ] || fail "process $1 ended with status $EXIT_STATUS after SIGTERM"
+}
+
+# window_pid WINDOW: the process that shows WINDOW.
+window_pid() {
+    xdotool getwindowpid "$1" 2>/dev/null || true
+}
+
+# visible_windows: ids of every mapped top-level window on the screen.
+visible_windows() {
+    xdotool search --onlyvisible --name '' 2>/dev/null | sort || true
+}
+
+# Qt's menus are windows named after the program file.
+menu_open() {
+    [ -n "$(windows_named '^gemscry$')" ]
+}
+
+# menu_pick WINDOW MENU ITEM: opens a menu of WINDOW with alt+MENU and picks
+# ITEM by its key, waiting for the menu to open first and to close after.
+menu_pick() {
+    local window=$1 menu=$2 item=$3 attempt i
+    for attempt in 1 2 3; do
+        press "$window" "alt+$menu"
+        for i in $(seq 40); do
+            menu_open && break
+            sleep 0.025
+        done
+        if menu_open; then
+            xdotool key --clearmodifiers "$item"
+            for i in $(seq 40); do
+                menu_open || return 0
+                sleep 0.025
+            done
+        fi
+        xdotool key --clearmodifiers Escape
+    done
+    fail "menu alt+$menu then $item did not work"
+}
+
+# click_at WINDOW X Y: a left click at X,Y in WINDOW's own coordinates.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# window_hash WINDOW X Y W H: a digest of what that part of WINDOW shows.
+# Needs $PROBE, the windowprobe tool (built beside settingstool).
+window_hash() {
+    "$PROBE" hash "$@" || fail "could not read window $1"
+}
+
+# open_exit_screen MAIN: closes the main window with File > Exit and prints
+# the id of the exit screen that takes its place.
+open_exit_screen() {
+    local main=$1 i ids
+    menu_pick "$main" f x
+    for i in $(seq 60); do
+        ids=$(windows_named '^Gemscry v1\.10$')
+        if [ -n "$ids" ] && ! grep -qx "$main" <<<"$ids"; then
+            head -n 1 <<<"$ids"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "the exit screen did not replace the main window"
 }

@@ -16,9 +16,9 @@ box=$(wait_for_window '^Gemscry$')
 [ "$(windows_named '^Gemscry v1\.10$' | wc -l)" -eq 1 ] || fail "the second copy showed a main window"
 kill -0 "$second" || fail "the second copy ended before the message was answered"
 
-press "$box" Return
-status=$(wait_for_exit "$second")
-[ "$status" -eq 0 ] || fail "second copy ended with status $status"
+answer_box "$box" Return
+wait_for_exit "$second"
+[ "$EXIT_STATUS" -eq 0 ] || fail "second copy ended with status $EXIT_STATUS"
 expect_quiet_stderr second
 
 kill -0 "$first" || fail "the first copy did not survive"

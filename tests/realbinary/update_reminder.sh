@@ -40,7 +40,7 @@ stop_copy "$LAST_PID"
 start_gemscry third
 box=$(wait_for_window '^Gemscry$')
 [ -z "$(windows_named '^Gemscry v1\.10$')" ] || fail "the main window came before the answer"
-press "$box" Return
+answer_box "$box" Return
 wait_for_window '^Gemscry v1\.10$' >/dev/null
 [ "$("$tool" gemscry get Duration)" = "$today" ] || fail "Duration was not set to today"
 [ "$("$tool" gemscry get Install)" = "7" ] || fail "Install was not written back"
