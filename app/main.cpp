@@ -6,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("gemscry"));
+    QApplication::setDesktopFileName(QStringLiteral("com.velmora.Gemscry"));
     QtRuntime runtime;
     return runProgram(runtime);
 }

@@ -8,6 +8,7 @@
 #include "outreach/modhelp.h"
 #include "outreach/promptedfield.h"
 #include "ui/designfonts.h"
+#include "ui/legibility.h"
 #include "ui/pictures.h"
 #include "ui/runtime.h"
 #include "ui/windowgeometry.h"
@@ -30,6 +31,13 @@ frmNagScreen2::frmNagScreen2(Runtime &runtime, QWidget *parent)
     ui.picNagscreen2Icon->setAutoFillBackground(true);
     ui.Label2->setForegroundRole(QPalette::ButtonText);
     ui.lblNagScreen2Caption->setForegroundRole(QPalette::ButtonText);
+    // Those desktop colours meet fixed ones; a dark theme must not make
+    // them unreadable.
+    Legibility::keepTextReadable(ui.Label2, QPalette::ButtonText, Qt::white);
+    Legibility::keepTextReadable(ui.lblNagScreen2Caption, QPalette::ButtonText, Qt::white);
+    Legibility::keepBackgroundReadable(ui.Check1, QPalette::Button,
+                                       ui.Check1->palette().color(QPalette::WindowText),
+                                       QColor(240, 240, 240));
 
     const QCursor hand = Pictures::handCursor();
     ui.Check1->setCursor(hand);
