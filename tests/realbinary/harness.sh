@@ -159,27 +159,11 @@ start_gemscry_via() {
     PIDS+=("$LAST_PID")
 }
 
-# await_exit PID [seconds]: sets EXIT_STATUS; fails on a time-out. Call it
-# directly, never in $(...): a subshell cannot collect the status of a
-# process that was still running when it was forked.
-await_exit() {
-    local pid=$1 limit=${2:-20} i
-    for i in $(seq $((limit * 20))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            EXIT_STATUS=0
-            wait "$pid" || EXIT_STATUS=$?
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "process $pid still running after ${limit}s"
-}
-
 # stop_gemscry PID [seconds]: ends a copy the way the desktop does (SIGTERM)
 # and expects status 0 within the time.
 stop_gemscry() {
     kill -TERM "$1" 2>/dev/null || fail "process $1 was not running any more"
-    await_exit "$1" "${2:-5}"
+    wait_for_exit "$1" "${2:-5}"
     [ "$EXIT_STATUS" -eq 0 ] || fail "process $1 ended with status $EXIT_STATUS after SIGTERM"
 }
 

@@ -2,7 +2,8 @@
 # Two copies of the real program on one screen: the second shows the
 # "already running" message and ends with status 0 once it is answered;
 # the first keeps running with its window. Then a killed copy's lock must
-# not block the next start.
+# not block the next start, not even once its process id belongs to another
+# program. (Ten copies at once: many_copies.sh.)
 source "$(dirname "$0")/harness.sh"
 harness_init "$1"
 
@@ -32,4 +33,22 @@ third=$LAST_PID
 wait_for_window '^Gemscry v1\.10$' >/dev/null
 [ -z "$(windows_named '^Gemscry$')" ] || fail "a stale lock was taken for a running copy"
 kill -0 "$third" || fail "the copy after the killed one did not keep running"
+
+# Killed again, and by the next start its process id has gone to another
+# program (after a reboot, or after many processes): the lock names a live
+# process that is not Gemscry and must still count as stale.
+kill -KILL "$third"
+wait "$third" 2>/dev/null || true
+lock=$(echo "$XDG_RUNTIME_DIR"/gemscry-*.lock)
+[ -f "$lock" ] || fail "the killed copy left no lock file to test with"
+sleep 30 &
+stranger=$!
+PIDS+=("$stranger")
+sed -i "1s/.*/$stranger/" "$lock"
+start_gemscry fourth
+fourth=$LAST_PID
+wait_for_window '^Gemscry v1\.10$' >/dev/null
+[ -z "$(windows_named '^Gemscry$')" ] || fail "a lock naming another program's live process refused the start"
+stop_gemscry "$fourth"
+expect_quiet_stderr fourth
 echo "single instance: ok"
