@@ -34,8 +34,27 @@ harness_cleanup() {
         for pid in "${PIDS[@]}"; do kill -KILL "$pid" || true; done
         for pid in "${PIDS[@]}"; do wait "$pid" || true; done
     } 2>/dev/null
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
     [ -n "$H" ] && rm -rf "$H"
+}
+
+# Starts Xvfb and exports DISPLAY. -noreset matters: by default the server
+# resets whenever its last client leaves (an xdotool query, a copy that
+# ended), and a program that connects during the reset is dropped at once
+# ("could not connect to display").
+start_xvfb() {
+    local i
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$H/display" 2>/dev/null &
+    XVFB_PID=$!
+    for i in $(seq 100); do
+        [ -s "$H/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$H/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$H/display")"
 }
 
 harness_init() {
@@ -58,15 +77,15 @@ STUB
     unset BROWSER WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
     export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$H/display" 2>/dev/null &
-    XVFB_PID=$!
-    local i
-    for i in $(seq 100); do
-        [ -s "$H/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$H/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$H/display")"
+    start_xvfb
+
+    # A session bus of the test's own. Without one the program's D-Bus
+    # library has dbus-launch start a bus for the screen, which outlives
+    # the test.
+    if command -v dbus-launch >/dev/null 2>&1; then
+        eval "$(dbus-launch --sh-syntax)"
+        PIDS+=("$DBUS_SESSION_BUS_PID")
+    fi
 }
 
 # start_gemscry [name]: starts a copy in the background; its pid goes to
@@ -177,9 +196,15 @@ visible_windows() {
     xdotool search --onlyvisible --name '' 2>/dev/null | sort || true
 }
 
-# Qt's menus are windows named after the program file.
+# Whether a menu of the program is showing. Qt's menus carry no WM_NAME, the
+# name xdotool matches, nor always their window type; they are the program's
+# popups, which bypass the window manager.
 menu_open() {
-    [ -n "$(windows_named '^gemscry$')" ]
+    local window
+    for window in $(xdotool search --onlyvisible --classname '^gemscry$' 2>/dev/null || true); do
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
 }
 
 # menu_pick WINDOW MENU ITEM: opens a menu of WINDOW with alt+MENU and picks
@@ -229,4 +254,31 @@ open_exit_screen() {
         sleep 0.05
     done
     fail "the exit screen did not replace the main window"
+}
+
+# keymap_add TEXT: puts each non-ASCII character of TEXT on a key of its own
+# on the test screen; call it before starting the program. Otherwise xdotool
+# remaps a spare key for each such character while it types, and a program
+# that reads the key before the new mapping, or after it is undone, loses
+# the character.
+keymap_add() {
+    local keymap="$H/keymap.xkb" character code free used symbols="" i=0
+    xkbcomp "$DISPLAY" "$keymap" 2>/dev/null || fail "could not read the keymap"
+    used=$(grep -oE 'key +<[A-Z0-9]+>' "$keymap" | grep -oE '<[A-Z0-9]+>' | sort -u)
+    mapfile -t free < <(sed -n '/^xkb_keycodes/,/^};/p' "$keymap" \
+        | sed -nE 's/^ *(<[A-Z0-9]+>) *= *([0-9]+);.*/\1 \2/p' | awk '$2 > 150 { print $1 }' \
+        | grep -vxF -e "$used")
+    while IFS= read -r character; do
+        [ -n "$character" ] || continue
+        [ "$i" -lt "${#free[@]}" ] || fail "no free key left for '$character'"
+        printf -v code '%d' "'$character"
+        # Latin-1 has keysyms of its own; the rest are Unicode keysyms.
+        [ "$code" -lt 256 ] || code=$((code | 0x1000000))
+        printf -v code '0x%x' "$code"
+        symbols+="    key ${free[i]} { [ $code ] };"$'\n'
+        i=$((i + 1))
+    done < <(printf '%s' "$1" | grep -oP '[^\x00-\x7F]' | sort -u)
+    ADD="$symbols" awk '/^xkb_symbols/ { inside = 1 } inside && /^};/ { printf "%s", ENVIRON["ADD"]; inside = 0 } { print }' \
+        "$keymap" >"$keymap.new"
+    xkbcomp "$keymap.new" "$DISPLAY" 2>/dev/null || fail "could not load the keymap"
 }
