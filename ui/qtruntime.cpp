@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -12,7 +11,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <unistd.h>
 
@@ -67,16 +65,18 @@ MessageButton QtRuntime::messageBox(const MessageRequest &request)
 
 void QtRuntime::openAddress(const QString &address)
 {
-    // xdg-open is what the desktop opens web addresses with. Starting it
-    // directly keeps the address one argument (no shell ever sees it) and
-    // keeps a missing opener silent; without it Qt tries $BROWSER and the
-    // like on its own.
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty()) {
-        QProcess::startDetached(opener, {address});
-        return;
+    // xdg-open is how the desktop opens web addresses (it is what Qt's own
+    // QDesktopServices runs on X11). Starting it directly keeps the address
+    // one argument that no shell ever parses, and keeps a desktop without an
+    // opener silent. Without it, $BROWSER (a colon-separated list of
+    // programs) is honoured, as terminal programs do.
+    QStringList candidates{QStringLiteral("xdg-open")};
+    candidates += qEnvironmentVariable("BROWSER").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &candidate : std::as_const(candidates)) {
+        const QString program = QStandardPaths::findExecutable(candidate);
+        if (!program.isEmpty() && QProcess::startDetached(program, {address}))
+            return;
     }
-    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
 QString QtRuntime::readSetting(const QString &application, const QString &section,

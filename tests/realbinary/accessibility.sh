@@ -6,10 +6,12 @@ source "$(dirname "$0")/harness.sh"
 harness_init "$1"
 here=$(dirname "$0")
 
-eval "$(dbus-launch --sh-syntax)"
-PIDS+=("$DBUS_SESSION_BUS_PID")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-PIDS+=("$!")
+# The harness gives every test its own session bus. The accessibility bus
+# launcher starts a bus daemon of its own: run it in a process group of its
+# own and end the whole group, so no daemon outlives the test.
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+launcher=$!
+trap 'kill -TERM -- "-$launcher" 2>/dev/null; harness_cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
 start_gemscry

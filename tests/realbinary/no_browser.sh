@@ -4,9 +4,9 @@
 # First every link of every window is used with the recording stand-in: each
 # key and click must reach its page. The same inputs then go to a copy whose
 # PATH holds no xdg-open (and no BROWSER is set): nothing may show up, no
-# box, no window, and the windows keep working. Qt's one line on stderr per
-# address it could not hand to a browser is all that may be said, and it
-# shows that each input did reach its link. Last, a launcher that hangs for
+# box, no window, not a word on stderr, and the windows keep working (the
+# first pass showed that the same inputs reach their links). Last, a
+# launcher that hangs for
 # a minute must not hold the window up: the next link and Refresh are
 # handled at once, and SIGTERM still ends the program promptly.
 source "$(dirname "$0")/harness.sh"
@@ -102,33 +102,29 @@ run_all() {
         *) window=$main ;;
         esac
         before=$(visible_windows)
-        if [ "$mode" = record ]; then log=$OPENED; else log="$H/$name.err"; fi
-        lines=$(wc -l <"$log")
-        act "$window" "$input"
-        for i in $(seq 40); do
-            [ "$(wc -l <"$log")" -gt "$lines" ] && break
-            sleep 0.05
-        done
-        seen=$(tail -n +$((lines + 1)) "$log")
-        [ -n "$seen" ] || fail "$name: '$input' on $where reached no link"
         if [ "$mode" = record ]; then
+            lines=$(wc -l <"$OPENED")
+            act "$window" "$input"
+            for i in $(seq 40); do
+                [ "$(wc -l <"$OPENED")" -gt "$lines" ] && break
+                sleep 0.05
+            done
+            seen=$(tail -n +$((lines + 1)) "$OPENED")
+            [ -n "$seen" ] || fail "$name: '$input' on $where reached no link"
             [[ $seen =~ ^${site}($pages)$ ]] || fail "$name: '$input' on $where opened '$seen', expected $pages"
         else
-            [[ $seen =~ ^"Unable to detect a web browser to launch '"${site}($pages)"'"$ ]] \
-                || fail "$name: '$input' on $where said '$seen'"
+            act "$window" "$input"
+            sleep 0.3 # time for anything that might pop up
             [ -z "$(windows_named '^Gemscry$')" ] || fail "$name: '$input' on $where brought up a box"
             [ "$(visible_windows)" = "$before" ] || fail "$name: '$input' on $where changed the windows"
             kill -0 "$pid" || fail "$name: '$input' on $where ended the program"
+            expect_quiet_stderr "$name"
         fi
     done
     press "$exit_screen" alt+x
     wait_for_exit "$pid" 5
     [ "$EXIT_STATUS" -eq 0 ] || fail "$name: ended with status $EXIT_STATUS"
-    if [ "$mode" = record ]; then
-        expect_quiet_stderr "$name"
-    else
-        [ "$(wc -l <"$H/$name.err")" -eq "${#actions[@]}" ] || fail "$name: more on stderr than one line per link"
-    fi
+    expect_quiet_stderr "$name"
 }
 
 # With the stand-in: each input reaches its page.
