@@ -31,7 +31,7 @@ void install()
     // is not installed would make Qt scan every font alias, so only families
     // known to exist are ever requested.
     const QString preferred = QStringLiteral("DejaVu Sans");
-    standIn() = QFontDatabase::hasFamily(preferred)
+    standIn() = QFontDatabase::families().contains(preferred)
         ? preferred
         : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }

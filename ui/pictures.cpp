@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 
@@ -40,12 +42,18 @@ namespace Pictures {
 
 QIcon programIcon()
 {
-    // The 32-pixel icon as designed, plus the same artwork drawn at other
-    // sizes so title bars, task switchers and scaled screens need no blur.
+    // The 32-pixel icon as designed, plus the same artwork drawn at the other
+    // sizes a title bar or task switcher asks for. The window hands every
+    // size to the window system at start-up, so the large ones (which the
+    // installed icon theme serves) stay out unless the screen is scaled.
     QIcon icon(programIconPixmap());
-    for (int size : {16, 22, 24, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/gemscry.png").arg(size),
-                     QSize(size, size));
+    QList<int> sizes{16, 48};
+    if (qApp && qApp->devicePixelRatio() > 1.0)
+        sizes << 64 << 96 << 128;
+    for (int size : std::as_const(sizes)) {
+        const QString file = QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/gemscry.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
     }
     return icon;
 }
