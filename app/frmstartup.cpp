@@ -6,6 +6,7 @@
 #include "app/updatereminder.h"
 #include "divination/frmmain.h"
 #include "outreach/cobrand.h"
+#include "ui/pictures.h"
 #include "ui/runtime.h"
 #include "ui/windowgeometry.h"
 
@@ -14,7 +15,7 @@ frmStartup::frmStartup(Runtime &runtime)
 {
     setObjectName(QStringLiteral("frmStartup"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_imgIcon.add(QString(), QStringLiteral(":/assets/icons/gemscry.ico"));
+    m_imgIcon.add(QString(), Pictures::programIconPath());
     m_runtime.forms().load(this);
 }
 

@@ -14,7 +14,6 @@ class ImageList
 public:
     void add(const QString &key, const QString &resourcePath);
     int count() const { return int(m_entries.size()); }
-    QString key(int position) const;
     QPixmap picture(int position) const;
 
 private:

@@ -58,9 +58,14 @@ QIcon programIcon()
     return icon;
 }
 
+QString programIconPath()
+{
+    return QStringLiteral(":/assets/icons/gemscry.ico");
+}
+
 QPixmap programIconPixmap()
 {
-    return QPixmap(QStringLiteral(":/assets/icons/gemscry.ico"));
+    return QPixmap(programIconPath());
 }
 
 QCursor handCursor()

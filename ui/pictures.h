@@ -7,6 +7,7 @@
 // pointing-hand mouse pointers, all compiled into the program.
 namespace Pictures {
 
+QString programIconPath();
 QIcon programIcon();
 QPixmap programIconPixmap();
 QCursor handCursor();

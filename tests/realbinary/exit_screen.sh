@@ -33,16 +33,7 @@ kill -0 "$pid" || fail "the program ended with the main window"
 xdotool getwindowgeometry "$exit_screen" | grep -q 'Geometry: 741x315' || fail "the exit screen is not 741x315"
 xprop -id "$exit_screen" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the exit screen is not kept above"
 
-# Exit has the focus; Tab goes Check1, the icon, then the form in its order:
-# name, the button, e-mail, friend's e-mail, friend's name.
-press "$exit_screen" Tab Tab Tab
-xdotool type --delay 20 'Ann Lee'
-xdotool key --clearmodifiers Tab Tab
-xdotool type --delay 20 'ann+gems@x.example'
-xdotool key --clearmodifiers Tab
-xdotool type --delay 20 'bo@y.example'
-xdotool key --clearmodifiers Tab
-xdotool type --delay 20 'Bo & Co #1'
+fill_referral_form "$exit_screen" 'Ann Lee' 'ann+gems@x.example' 'bo@y.example' 'Bo & Co #1'
 press "$exit_screen" alt+n
 
 for i in $(seq 50); do

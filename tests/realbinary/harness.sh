@@ -124,6 +124,23 @@ press() {
     xdotool key --clearmodifiers "$@"
 }
 
+# fill_referral_form EXIT_SCREEN NAME EMAIL FRIEND_EMAIL FRIEND_NAME: types
+# into the four visible fields of a freshly opened exit screen. Exit has the
+# focus; Tab goes Check1, the icon, then the form in its designed order:
+# name, the button, e-mail, friend's e-mail, friend's name (and the hidden
+# message after that, where the focus is left).
+fill_referral_form() {
+    local window=$1
+    press "$window" Tab Tab Tab
+    xdotool type --delay 15 "$2"
+    xdotool key --clearmodifiers Tab Tab
+    xdotool type --delay 15 "$3"
+    xdotool key --clearmodifiers Tab
+    xdotool type --delay 15 "$4"
+    xdotool key --clearmodifiers Tab
+    xdotool type --delay 15 "$5"
+}
+
 # answer_box WINDOW KEY: answers a message box with a key press. A box that
 # has only just been mapped may not take the key yet (busy machine), so the
 # key is pressed again until the box has gone.

@@ -42,16 +42,7 @@ pid=$LAST_PID
 main=$(wait_for_window '^Gemscry v1\.10$')
 exit_screen=$(open_exit_screen "$main")
 
-# Exit has the focus; Tab goes Check1, the icon, then the form in its order:
-# name, the button, e-mail, friend's e-mail, friend's name, message.
-press "$exit_screen" Tab Tab Tab
-xdotool type --delay 15 "$name"
-xdotool key --clearmodifiers Tab Tab
-xdotool type --delay 15 "$email"
-xdotool key --clearmodifiers Tab
-xdotool type --delay 15 "$friend_email"
-xdotool key --clearmodifiers Tab
-xdotool type --delay 15 "$friend_name"
+fill_referral_form "$exit_screen" "$name" "$email" "$friend_email" "$friend_name"
 xdotool key --clearmodifiers Tab
 # The message box keeps its prompt on focus (it is not only the prompt: it
 # ends with a line break), so it is replaced as a whole.
