@@ -17,6 +17,7 @@ qint16 number(float r)
 
 void apply(qint16 number, QWidget *lblCobrand, QWidget *lblFullBrand)
 {
+    QWidget *front = lblCobrand; // 7 keeps the stacking as built
     switch (number) {
     case 1:
     case 3:
@@ -27,10 +28,16 @@ void apply(qint16 number, QWidget *lblCobrand, QWidget *lblFullBrand)
     case 4:
     case 6:
         lblFullBrand->raise();
+        front = lblFullBrand;
         break;
     default:
         break;
     }
+    // The label behind is covered completely; hiding it changes nothing on
+    // screen but keeps it from keyboard, pointer and screen reader alike.
+    QWidget *back = front == lblCobrand ? lblFullBrand : lblCobrand;
+    front->show();
+    back->hide();
 }
 
 } // namespace CoBrand

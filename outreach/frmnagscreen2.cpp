@@ -1,7 +1,6 @@
 #include "outreach/frmnagscreen2.h"
 
 #include <QCloseEvent>
-#include <QSignalBlocker>
 
 #include "app/exitprogram.h"
 #include "app/frmstartup.h"
@@ -62,7 +61,9 @@ frmNagScreen2::frmNagScreen2(Runtime &runtime, QWidget *parent)
                       PromptedField::RefusesTypedSpace);
     new PromptedField(m_runtime, ui.txtMessage, messagePrompt());
 
-    connect(ui.Check1, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);
+    // The box's click event is its change of value, however it comes about:
+    // mouse, Space, or a screen reader's toggle action.
+    connect(ui.Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
     connect(ui.lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
     connect(ui.cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
     connect(ui.cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
@@ -135,11 +136,9 @@ void frmNagScreen2::Check1_Click()
 {
     if (!ui.Check1->isChecked())
         return;
-    {
-        // The box is a link, not a setting: it never stays ticked.
-        const QSignalBlocker quiet(ui.Check1);
-        ui.Check1->setChecked(false);
-    }
+    // The box is a link, not a setting: it never stays ticked. Unticking
+    // runs this handler once more, which then finds nothing to do.
+    ui.Check1->setChecked(false);
     modHelp::OpenHomePage(m_runtime);
 }
 

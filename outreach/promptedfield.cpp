@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "outreach/modtellafriend.h"
 
@@ -16,6 +17,12 @@ bool movesBetweenControls(const QFocusEvent *event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason
         && event->reason() != Qt::PopupFocusReason;
+}
+
+bool selectsAllOnEntry(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
 }
 
 } // namespace
@@ -35,8 +42,15 @@ QString PromptedField::text(const QWidget *field)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(field))
         return line->text();
-    if (const auto *box = qobject_cast<const QPlainTextEdit *>(field))
-        return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(field)) {
+        // The raw text, not toPlainText(), which turns a no-break space into
+        // a plain one. Only the line ends are rewritten: paragraph breaks
+        // (Enter) and line separators (Shift+Enter) alike become CR LF.
+        QString raw = box->document()->toRawText();
+        raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        raw.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+        return raw;
+    }
     return QString();
 }
 
@@ -77,10 +91,21 @@ bool PromptedField::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_field)
         return false;
     switch (event->type()) {
-    case QEvent::FocusIn:
-        if (movesBetweenControls(static_cast<QFocusEvent *>(event)))
+    case QEvent::FocusIn: {
+        const auto *focus = static_cast<QFocusEvent *>(event);
+        if (movesBetweenControls(focus))
             GotFocus();
+        // A line edit entered by Tab selects all its text, and the next key
+        // would wipe what the user typed there. Entering a field moves
+        // neither the caret nor the selection, so the edit is told the
+        // focus came some other way.
+        if (qobject_cast<QLineEdit *>(m_field) && selectsAllOnEntry(focus->reason())) {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            static_cast<QObject *>(m_field)->event(&plain);
+            return true;
+        }
         break;
+    }
     case QEvent::FocusOut:
         if (movesBetweenControls(static_cast<QFocusEvent *>(event)))
             LostFocus();

@@ -13,7 +13,8 @@ class Runtime;
 // space with a message (pasted text is not filtered, by design).
 //
 // Works on a QLineEdit or a QPlainTextEdit; it watches the field's events
-// and leaves everything else (colours, caret, selection) to the field.
+// and leaves everything else (colours, caret, selection) to the field; in
+// particular entering it by Tab selects nothing.
 class PromptedField : public QObject
 {
     Q_OBJECT
@@ -26,11 +27,11 @@ public:
 
     QString prompt() const { return m_prompt; }
 
-    // The field's text with line breaks as CR LF, the form the referral
-    // values and the prompts are written in. A Qt text edit keeps a CR LF
-    // as one paragraph break and gives it back as "\n"; reading through
-    // here turns each break back into CR LF, and writing turns CR LF into
-    // a break, so "Your Message" CR LF survives a round trip exactly.
+    // The field's text exactly as typed, but with line breaks as CR LF, the
+    // form the referral values and the prompts are written in. A Qt text
+    // edit keeps a CR LF as one paragraph break; reading through here turns
+    // each break back into CR LF, and writing turns CR LF into a break, so
+    // "Your Message" CR LF survives a round trip exactly.
     static QString text(const QWidget *field);
     static void setText(QWidget *field, const QString &text);
 

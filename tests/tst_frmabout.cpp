@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +56,41 @@ private Q_SLOTS:
     {
         delete m_box;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void fontsAndColoursAsDesigned_data()
+    {
+        // Design sizes at 96 dpi: 8.25 pt = 11 px, 14.25 pt = 19 px.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QColor>("text");
+        const QColor green(73, 240, 60);
+        QTest::newRow("lblHomePage") << "lblHomePage" << 11 << false << true << green;
+        QTest::newRow("Label3") << "Label3" << 11 << true << false << QColor(255, 128, 0);
+        QTest::newRow("lblCobrand") << "lblCobrand" << 11 << false << true << green;
+        QTest::newRow("Label2") << "Label2" << 19 << true << false << green;
+        QTest::newRow("Label1") << "Label1" << 11 << false << false << QColor(206, 157, 219);
+        QTest::newRow("cmdOK") << "cmdOK" << 11 << false << false << QColor();
+    }
+
+    void fontsAndColoursAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, underline);
+        QFETCH(QColor, text);
+        auto *w = m_box->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(QFontInfo(w->font()).family(), DesignFonts::standInFamily());
+        QCOMPARE(w->font().pixelSize(), pixels);
+        QCOMPARE(w->font().bold(), bold);
+        QCOMPARE(w->font().underline(), underline);
+        if (text.isValid())
+            QCOMPARE(w->palette().color(QPalette::WindowText), text);
+        QCOMPARE(m_box->palette().color(QPalette::Window), QColor(0, 0, 0));
     }
 
     void showsItsDesignedState()

@@ -16,6 +16,7 @@
 #include "outreach/modhelp.h"
 #include "ui/accessibility.h"
 #include "ui/designfonts.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -345,6 +346,18 @@ private Q_SLOTS:
         const QPoint hotSpot = full->cursor().hotSpot();
         QVERIFY(hotSpot.x() >= 14 && hotSpot.x() <= 17 && hotSpot.y() >= 8 && hotSpot.y() <= 11);
         QCOMPARE(cobrand->cursor().hotSpot(), hotSpot);
+        // The co-brand label alone has the monochrome hand, a two-colour
+        // bitmap pointer; the others have the colour one.
+        const QImage mono = Pictures::monochromeHandCursor().bitmap().toImage();
+        QVERIFY(!mono.isNull());
+        QVERIFY(cobrand->cursor().pixmap().isNull());
+        QCOMPARE(cobrand->cursor().bitmap().toImage(), mono);
+        QCOMPARE(cobrand->cursor().mask().toImage(), Pictures::monochromeHandCursor().mask().toImage());
+        for (QWidget *w : {static_cast<QWidget *>(full), static_cast<QWidget *>(label("Label14")),
+                           static_cast<QWidget *>(picture())}) {
+            QVERIFY(!w->cursor().pixmap().isNull());
+            QCOMPARE(w->cursor().pixmap().toImage(), Pictures::handCursor().pixmap().toImage());
+        }
     }
 
     void focusMovesBetweenBallAndRefreshOnly()

@@ -1,6 +1,11 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -13,6 +18,7 @@
 #include "outreach/modhelp.h"
 #include "outreach/modtellafriend.h"
 #include "outreach/promptedfield.h"
+#include "ui/accessibility.h"
 #include "ui/designfonts.h"
 #include "ui/pictures.h"
 
@@ -81,6 +87,18 @@ private:
     QString textOf(const char *name) const { return PromptedField::text(field(name)); }
     void setTextOf(const char *name, const QString &text) { PromptedField::setText(field(name), text); }
 
+    // QTest::keyClicks() takes ASCII only; a desktop's input method sends
+    // other characters as text without a key code, as this does.
+    static void typeText(QWidget *widget, const QString &text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+
     QStringList fieldTexts() const
     {
         QStringList texts;
@@ -90,7 +108,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { DesignFonts::install(); }
+    void initTestCase()
+    {
+        DesignFonts::install();
+        Accessibility::install();
+    }
 
     void init()
     {
@@ -244,6 +266,71 @@ private Q_SLOTS:
         }
     }
 
+    void fontsAndColoursAsDesigned_data()
+    {
+        // Design sizes at 96 dpi: 8.25 pt = 11 px, 9 pt = 12 px, 9.75 pt =
+        // 13 px, 14.25 pt = 19 px, 18 pt = 24 px. An invalid colour is a
+        // desktop colour, checked elsewhere.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QColor>("text");
+        const QColor desktop;
+        QTest::newRow("Frame6") << "Frame6" << 13 << true << false << QColor(255, 255, 255);
+        QTest::newRow("Frame2") << "Frame2" << 13 << true << false << QColor(255, 255, 255);
+        QTest::newRow("lblGoToHome") << "lblGoToHome" << 12 << true << true << QColor(255, 255, 0);
+        QTest::newRow("Label3") << "Label3" << 12 << false << false << QColor(255, 255, 255);
+        QTest::newRow("cmdSubmit") << "cmdSubmit" << 11 << true << false << desktop;
+        QTest::newRow("cmdClose") << "cmdClose" << 11 << false << false << desktop;
+        QTest::newRow("Check1") << "Check1" << 19 << false << false << QColor(0, 0, 192);
+        QTest::newRow("Label2") << "Label2" << 13 << true << false << desktop;
+        QTest::newRow("lblNagScreen2Caption") << "lblNagScreen2Caption" << 24 << false << false << desktop;
+        for (const char *box : FieldNames)
+            QTest::newRow(box) << box << 11 << false << false << desktop;
+    }
+
+    void fontsAndColoursAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, underline);
+        QFETCH(QColor, text);
+        open();
+        auto *w = m_window->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(QFontInfo(w->font()).family(), DesignFonts::standInFamily());
+        QCOMPARE(w->font().pixelSize(), pixels);
+        QCOMPARE(w->font().bold(), bold);
+        QCOMPARE(w->font().underline(), underline);
+        if (text.isValid())
+            QCOMPARE(w->palette().color(QPalette::WindowText), text);
+    }
+
+    void layoutNamesTheDesignFaces()
+    {
+        // Both design faces map to one stand-in, so only the layout can say
+        // which one a control asks for: the form's boxes take the window's
+        // face, the tick box and the appeal the panel face.
+        open();
+        const struct { const char *name; const char *family; } expected[] = {
+            {"Check1", "Verdana"}, {"Label2", "Verdana"}, {"Frame2", "Verdana"}, {"Frame6", "Verdana"},
+            {"txtName", "MS Sans Serif"}, {"txtEmail", "MS Sans Serif"}, {"txtMessage", "MS Sans Serif"},
+            {"txtFriendName", "MS Sans Serif"}, {"txtFriendEmail", "MS Sans Serif"},
+        };
+        Ui::frmNagScreen2 layout;
+        QWidget bare;
+        layout.setupUi(&bare);
+        for (const auto &e : expected) {
+            auto *w = bare.findChild<QWidget *>(QLatin1String(e.name));
+            QVERIFY2(w, e.name);
+            QCOMPARE(w->font().family(), QLatin1String(e.family));
+        }
+        QCOMPARE(bare.findChild<QWidget *>(QStringLiteral("cmdClose"))->font().family(),
+                 QStringLiteral("MS Sans Serif"));
+    }
+
     void textsFitTheirRectangles_data()
     {
         QTest::addColumn<int>("appeal");
@@ -310,11 +397,20 @@ private Q_SLOTS:
         QCOMPARE(m_runtime->opened, (QStringList{home, home}));
         QVERIFY(!check->isChecked());
 
-        // A click that leaves the box unticked opens nothing.
-        check->setChecked(true);
-        QTest::mouseClick(check, Qt::LeftButton);
+        // A screen reader's toggle action, and ticking it from code, are
+        // changes of value like any other.
+        QAccessibleActionInterface *box = QAccessible::queryAccessibleInterface(check)->actionInterface();
+        QVERIFY(box->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        box->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(m_runtime->opened, (QStringList{home, home, home}));
         QVERIFY(!check->isChecked());
-        QCOMPARE(m_runtime->opened.size(), 2);
+        check->setChecked(true);
+        QCOMPARE(m_runtime->opened.size(), 4);
+        QVERIFY(!check->isChecked());
+
+        // The handler finding the box unticked opens nothing.
+        m_window->Check1_Click();
+        QCOMPARE(m_runtime->opened.size(), 4);
         QCOMPARE(check->cursor().pixmap().toImage(), Pictures::handCursor().pixmap().toImage());
     }
 
@@ -355,6 +451,11 @@ private Q_SLOTS:
         QTest::newRow("message prompt with spaces") << "txtMessage" << " Your Message  " << "" << "Your Message";
         QTest::newRow("only line breaks") << "txtMessage" << "\r\n\r\n" << "\r\n\r\n" << "\r\n\r\n";
         QTest::newRow("emptied message box") << "txtMessage" << "" << "" << "Your Message";
+        const QString nbspPrompt = QChar(0xa0) + QStringLiteral("Your Message");
+        QTest::newRow("no-break space before the message prompt")
+            << "txtMessage" << nbspPrompt << nbspPrompt << nbspPrompt;
+        const QString nbspName = QStringLiteral("Your Name") + QChar(0xa0);
+        QTest::newRow("no-break space after the name prompt") << "txtName" << nbspName << nbspName << nbspName;
     }
 
     void promptTransitions()
@@ -436,6 +537,79 @@ private Q_SLOTS:
             QCOMPARE(request.parent, m_window.data());
         }
         QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    void tabIntoAFieldSelectsNothing_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason);
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason);
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason);
+    }
+
+    void tabIntoAFieldSelectsNothing()
+    {
+        QFETCH(int, reason);
+        open();
+        auto *name = qobject_cast<QLineEdit *>(field("txtName"));
+        setTextOf("txtName", QStringLiteral("Ann"));
+        name->setFocus(Qt::FocusReason(reason));
+        QCOMPARE(QApplication::focusWidget(), name);
+        QVERIFY(!name->hasSelectedText());
+        // The next key adds to what was typed instead of replacing it.
+        QTest::keyClicks(name, QStringLiteral(" Lee"));
+        QCOMPARE(textOf("txtName"), QStringLiteral("Ann Lee"));
+    }
+
+    void screenReaderNamesEveryField()
+    {
+        open();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.data());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Gemscry v1.10"));
+        const QStringList prompts{"Your Name", "Your Email Address", "Your Message", "Friend's Name",
+                                  "Friend's Email Address"};
+        for (int i = 0; i < prompts.size(); ++i) {
+            QWidget *box = field(FieldNames[i]);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(iface->text(QAccessible::Name), prompts.at(i));
+            // Still the same name once the prompt is gone and input shows.
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(box, QStringLiteral("x"));
+            QCOMPARE(iface->text(QAccessible::Name), prompts.at(i));
+        }
+        QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(m_window->ui.picNagscreen2Icon);
+        QVERIFY(!icon->text(QAccessible::Name).isEmpty());
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(m_window->ui.lblGoToHome);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Click Here To Visit Velmora Softwares"));
+    }
+
+    void messageIsSentAsTyped()
+    {
+        open();
+        setTextOf("txtName", QStringLiteral("Ann"));
+        setTextOf("txtEmail", QStringLiteral("ann@x.example"));
+        setTextOf("txtFriendName", QStringLiteral("Bo"));
+        setTextOf("txtFriendEmail", QStringLiteral("bo@y.example"));
+        auto *message = qobject_cast<QPlainTextEdit *>(field("txtMessage"));
+        message->setFocus(Qt::TabFocusReason);
+        message->selectAll();
+        const QChar nbsp(0xa0);
+        // A no-break space, a line break from Enter and one from Shift+Enter,
+        // and letters beyond Latin-1.
+        typeText(message, QStringLiteral("a") + nbsp + QStringLiteral("b"));
+        QTest::keyClick(message, Qt::Key_Return);
+        typeText(message, QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac") + nbsp);
+        QTest::keyClick(message, Qt::Key_Return, Qt::ShiftModifier);
+        typeText(message, QStringLiteral("c"));
+
+        m_window->ui.cmdSubmit->click();
+        const QString typed = QStringLiteral("a") + nbsp + QStringLiteral("b\r\n")
+            + QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac") + nbsp + QStringLiteral("\r\nc");
+        QCOMPARE(m_window->referralRecord().Message, typed);
+        QCOMPARE(m_runtime->opened.size(), 1);
+        QVERIFY(m_runtime->opened.constFirst().contains(
+            QLatin1String("&taf3=a%C2%A0b%0D%0A%E6%97%A5%E6%9C%AC%C2%A0%0D%0Ac&taf4=")));
     }
 
     void pastedSpaceIsNotFiltered()

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "app/settingsstore.h"
 #include "divination/frmmain.h"
 #include "fakeruntime.h"
+#include "ui/accessibility.h"
 
 namespace {
 
@@ -74,6 +77,8 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { Accessibility::install(); }
+
     void startsWithMainWindowShownAndItselfHidden()
     {
         FakeRuntime runtime;
@@ -111,6 +116,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cobrandInFront");
         QTest::newRow("1") << 0.0f << 1 << true;
         QTest::newRow("2") << std::nextafter(1.0f / 12.0f, 1.0f) << 2 << false;
+        QTest::newRow("3") << 0.3f << 3 << true;
+        QTest::newRow("4") << 0.5f << 4 << false;
         QTest::newRow("5") << 0.7f << 5 << true;
         QTest::newRow("6") << 0.85f << 6 << false;
         QTest::newRow("7 leaves the stacking as built") << std::nextafter(1.0f, 0.0f) << 7 << true;
@@ -128,8 +135,19 @@ private Q_SLOTS:
         frmMain *main = startup->mainWindow();
         QCOMPARE(int(startup->intCoBrandRandomNumber), number);
         QLabel *front = cobrandInFront ? main->ui.lblCobrand : main->ui.lblFullBrand;
+        QLabel *back = cobrandInFront ? main->ui.lblFullBrand : main->ui.lblCobrand;
         const QPoint centre = front->geometry().center();
         QCOMPARE(front->parentWidget()->childAt(centre), front);
+
+        // Only the label in front can be reached, by a screen reader too.
+        QVERIFY(front->isVisible());
+        QVERIFY(back->isHidden());
+        QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(front->parentWidget());
+        QCOMPARE(strip->childCount(), 1);
+        QCOMPARE(strip->child(0)->object(), front);
+        QVERIFY(strip->indexOfChild(QAccessible::queryAccessibleInterface(back)) < 0);
+        QVERIFY(QAccessible::queryAccessibleInterface(back)->actionInterface()->actionNames().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(front)->actionInterface()->actionNames().size(), 1);
 
         // A reading and Refresh leave the promotional strip alone.
         main->picCrystal_Click();

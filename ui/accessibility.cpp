@@ -1,11 +1,21 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QDialog>
+#include <QMainWindow>
 
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
 
 namespace {
+
+// Only what a sighted user can reach may be reached: a clickable widget
+// that is hidden (the promotional label behind the one in front) offers
+// nothing.
+bool reachable(const QWidget *widget)
+{
+    return widget->isEnabled() && widget->isVisible();
+}
 
 class ClickableAccessible : public QAccessibleWidget
 {
@@ -17,23 +27,23 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        QString value = QAccessibleWidget::text(t);
-        // A link label without a name of its own is named by its text.
-        if (value.isEmpty() && t == QAccessible::Name) {
+        // A link label without a name of its own is named by its own text,
+        // never by the title of the panel it sits in.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             if (auto *label = qobject_cast<QLabel *>(widget()))
-                value = label->text();
+                return label->text();
         }
-        return value;
+        return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override
     {
-        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+        return reachable(widget()) ? QStringList{pressAction()} : QStringList{};
     }
 
     void doAction(const QString &actionName) override
     {
-        if (actionName != pressAction() || !widget()->isEnabled())
+        if (actionName != pressAction() || !reachable(widget()))
             return;
         if (auto *picture = qobject_cast<PictureBox *>(widget()))
             picture->click();
@@ -41,6 +51,53 @@ public:
             link->click();
     }
 };
+
+// A plain frame lists only the children that are shown, so a control
+// that is hidden is out of the tree altogether, not merely marked unseen.
+class FrameAccessible : public QAccessibleWidget
+{
+public:
+    explicit FrameAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Border)
+    {
+    }
+
+    int childCount() const override { return int(shownChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = shownChildren();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(shownChildren().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> shownChildren() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isWindow() && !w->isHidden())
+                shown.append(w);
+        }
+        return shown;
+    }
+};
+
+// A window of the program's own that is neither a main window nor a dialog
+// is still a window to a screen reader, so that opening it is announced.
+bool isPlainWindow(const QWidget *widget)
+{
+    return widget->isWindow() && widget->windowType() == Qt::Window
+        && !qobject_cast<const QMainWindow *>(widget) && !qobject_cast<const QDialog *>(widget);
+}
 
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
@@ -51,6 +108,11 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new ClickableAccessible(widget, QAccessible::Button);
     if (className == QLatin1String("LinkLabel"))
         return new ClickableAccessible(widget, QAccessible::Link);
+    if (className == QLatin1String("QFrame"))
+        return new FrameAccessible(widget);
+    // Asked with the window's own class first, before Qt's generic widget.
+    if (className == QLatin1String(object->metaObject()->className()) && isPlainWindow(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QBitmap>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -34,6 +35,19 @@ QCursor cursorFrom(const QString &path)
         return QCursor(Qt::PointingHandCursor);
     const QPoint hotSpot = fingertip(image.convertToFormat(QImage::Format_ARGB32));
     return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+}
+
+// A two-colour pointer is a true bitmap cursor: black where the picture is
+// black, white where it is drawn otherwise, clear where it is not drawn.
+QCursor monochromeCursorFrom(const QString &path)
+{
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    const QPoint hotSpot = fingertip(image);
+    const QBitmap black = QBitmap::fromImage(image.createMaskFromColor(qRgba(0, 0, 0, 255), Qt::MaskOutColor));
+    const QBitmap drawn = QBitmap::fromImage(image.createAlphaMask());
+    return QCursor(black, drawn, hotSpot.x(), hotSpot.y());
 }
 
 } // namespace
@@ -75,7 +89,7 @@ QCursor handCursor()
 
 QCursor monochromeHandCursor()
 {
-    return cursorFrom(QStringLiteral(":/assets/cursors/hand-mono.ico"));
+    return monochromeCursorFrom(QStringLiteral(":/assets/cursors/hand-mono.ico"));
 }
 
 } // namespace Pictures
