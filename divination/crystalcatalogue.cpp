@@ -9,273 +9,279 @@ namespace {
 // and the numbering at compile time.
 constexpr CrystalEntry Entries[] = {
     {0, "Red Jasper",
-        "Your problem calls for a red stone that calms you rather than excites you. Red "
-        "Jasper is earthy and gentle, a good companion if you are sensitive to crystals. It "
-        "is said to help heal your wounds, old trauma and distress. Keep it close and it "
-        "will ease the stress that weighs on you and lift the fatigue that drains your days. "
-        "It is a quiet friend.",
+        "Not every red stone stirs the blood. Red Jasper is the quiet one: an earthy red "
+        "that steadies you instead of exciting you, and a kind choice if crystals tend to "
+        "overwhelm you. Tradition says it helps to heal wounds, old trauma and distress, and "
+        "that it lightens the stress and weariness of your days. Carry it where your hand "
+        "can find it.",
         "01 red jasper"},
     {1, "Green Aventurine",
-        "Green Aventurine is a healer of all kinds of pains, from chronic illness to aching "
-        "muscles. Its soft greenish glow is said to soothe your psychic disorders as well. "
-        "Hold it in your hand through your stressful times and let it gently settle your "
-        "turbulent feelings, so that you can find your calm and your strength again.",
+        "Lore counts this greenish stone among the great healers. Green Aventurine is held "
+        "to ease pain of every kind, from a lingering illness to sore, tired muscles, and to "
+        "calm troubles of the mind as well. When a stressful stretch leaves your feelings "
+        "churning, hold it in your palm, breathe slowly, and let the storm pass.",
         "02 green aventurine"},
     {2, "Sodalite",
         "You find it hard to decide, because your feelings keep overruling your reason. "
-        "Sodalite is the stone for you. It is bluish, marked with black and white blotches, "
+        "Sodalite may be the stone you need. Its blue is blotched with black and with white, "
         "and it is said to bring clarity when your heart pulls one way and your head "
-        "another. Keep it with you when a choice lies ahead, and it will help you think in a "
-        "rational way and see the matter as it really is. Trust it, and trust yourself.",
+        "another. Those who keep one close before a choice say it helps them reason calmly "
+        "and see the matter as it really is. Set it beside you when you next weigh the pros "
+        "and cons.",
         "03 sodalite"},
     {3, "Hematite",
         "You take on the sorrows of other people as if they were your own, and they weigh "
         "you down. Hematite, a silvery grey stone with a quiet shine, is meant for you. It "
-        "is said to keep you grounded when the troubles of others press in on you, and to "
-        "keep you self-aware, so that you know which burdens are yours to carry. Hold it "
-        "when you feel drained, and come back to yourself. Your kindness is a gift, but it "
-        "needs firm ground to stand on.",
+        "is reputed to ground you when the troubles of others press in, and to keep you "
+        "self-aware, so that you know which burdens are yours to carry. Hold it when you "
+        "feel drained, and come back to yourself. Your kindness is a gift, but it needs firm "
+        "ground to stand on.",
         "04 hematite"},
     {4, "Moonstone",
-        "Moonstone is translucent, with soft shades of blue, grey and peach. It is said to "
-        "awaken your crown chakra and to clear away the negative feelings and confusion that "
-        "cloud your mind. Keep it close and trust what it stirs in you, for it strengthens "
-        "your intuition and opens the way to your spirituality. Let it light your way like "
-        "the moon at night.",
+        "Hold a moonstone up to the light and you will see that it is translucent, with soft "
+        "hints of blue, grey and peach. Lore says it wakes the crown chakra and clears away "
+        "the dark moods and muddle that cloud your thinking. Trust what it stirs in you, for "
+        "it is believed to sharpen your intuition and to open a path into your spiritual "
+        "life.",
         "05 moonstone"},
     {5, "Tiger Eye",
-        "Your success needs patience and good timing. Tiger Eye, a brown stone with flashes "
-        "of gold, is your guide. It teaches you to wait for the right chance instead of "
-        "rushing ahead, and to keep your focus while you wait. When the moment comes, you "
-        "will be ready to seize it. Carry it with you and let it steady you while your plans "
-        "ripen. Good things come to those who are ready.",
+        "Success will come to you, though not by hurrying: it asks for patience and a feel "
+        "for timing. Tiger Eye, brown with glints of gold, is held to teach you both. People "
+        "say it helps you hold back until the right opening appears, and keeps your "
+        "attention from drifting while you wait. When the moment comes, you will be ready. "
+        "Carry it through the slow weeks while your plans ripen.",
         "06 tiger eye"},
     {6, "Rose Quartz",
-        "Rose Quartz is a pink stone of self-love, the kind that holds no vanity. It is said "
-        "to strengthen your willpower and your confidence, and to smooth the rough edges of "
-        "your relationships. When you feel despondent it soothes you and lifts your spirits. "
-        "It is also well suited to group rituals, so share it with the people you trust and "
-        "let its gentle warmth reach all of you. Love for yourself is where all other love "
-        "begins.",
+        "Rose Quartz is the pink stone of self-love, the kind that has nothing to do with "
+        "vanity. It is said to strengthen your willpower and your confidence, and to smooth "
+        "the rough edges of your relationships. On despondent days it is held to soothe you "
+        "and lift your spirits. It is also at home in group rituals: sit in a circle with "
+        "people you trust and pass it from hand to hand, so that its gentle warmth reaches "
+        "each of you.",
         "07 rose quartz"},
     {7, "Carnelian",
-        "Your memory is weak and things slip away from you. Carnelian, a warm orange stone, "
-        "is said to help. It steadies a fickle or undecided mind, so that you can hold on to "
-        "a thought and see it through. It also develops your creative energy. Keep it near "
-        "you while you work or study, and let its glow wake your mind. Little by little, "
-        "your memory will grow stronger.",
+        "Does your memory let you down, with names and errands slipping away? Carnelian, a "
+        "warm orange stone, is said to help. It is held to steady a wavering, undecided "
+        "mind, so that you can hold on to a thought and see it through, and to feed your "
+        "creative energy. Have it on the table while you work or study; little by little, "
+        "your recall may grow sharper.",
         "08 carnelian"},
     {8, "Jade",
-        "Jade is a hard stone whose colour runs from light green to a soft whitish shade. In "
-        "Vedic astrology it is tied to Mercury, the planet of speech and trade, and it is "
-        "said to improve your communication, so that your words reach others as you mean "
-        "them. Worn as a pendant or a ring, it is also said to help with troubles of the "
-        "skin and the kidneys and to ease your allergies. Wear it every day against your "
-        "skin and let its calm strength work slowly and steadily for you. Patience is part "
-        "of its gift.",
+        "Cool and hard to the touch, Jade ranges from light green to a soft, milky white. "
+        "Vedic astrology links it to Mercury, the planet of speech and trade, and it is "
+        "thought to improve your communication, so that your words reach others as you mean "
+        "them. Worn as a pendant or a ring, it is also held to help with troubles of the "
+        "skin and the kidneys and to ease allergies. Tradition asks that you wear it every "
+        "day against your skin and give its calm strength time to work. Its gifts come "
+        "slowly and steadily, never all at once.",
         "09 jade"},
     {9, "Amethyst",
-        "Amethyst is the stone to turn to if you struggle against alcoholism or any other "
-        "addiction. It is called the stone of the twilight, and it is said to ease your "
-        "stress and to keep nightmares away from your sleep. It aids your meditation and "
-        "opens your crown chakra. Choose your shade with care, for light purple and dark "
-        "purple differ in their effect. Place it by your bed or hold it while you meditate, "
-        "and let it guide you toward a clearer, freer life. You are stronger than your "
-        "cravings.",
+        "If you are fighting a craving, whether for alcohol or for anything else that has "
+        "taken hold of you, Amethyst has long been held to stand at your side. Some know it "
+        "as the stone of twilight. It is said to ease stress, keep nightmares out of your "
+        "sleep, deepen your meditation and open your crown chakra. Choose your shade with "
+        "care, since light purple and dark purple are believed to act differently. Many keep "
+        "one by the bed for that reason. However strong the pull of a habit, you are "
+        "stronger.",
         "10 amethyst"},
     {10, "Bloodstone",
-        "Bloodstone is also called Heliotrope, after the Greek word for the sun. Its red "
-        "spots are said to be drops from the fire of the sun. It awakens your idealism and "
-        "helps you make the right decisions. It is said to improve your circulation and to "
-        "give you confidence and stability when the ground feels unsure. It balances your "
-        "chakras and lifts you out of depression, and once your spirit is lighter, your "
-        "creativity flows again. Keep it with you in hard days and let it warm you like the "
-        "sun from which its name comes. Its courage will become yours.",
+        "Its other name, Heliotrope, comes from helios, the Greek name for the sun, and "
+        "legend says the red flecks on this dark green stone are drops that fell from the "
+        "sun's fire. Bloodstone is held to wake the idealist in you and to help you choose "
+        "rightly when a decision weighs on you. It is said to stir your circulation and to "
+        "lend you confidence and stability when the ground feels unsure. Tradition also "
+        "credits it with balancing your chakras and lifting the gloom of depression, and as "
+        "your spirit lightens, your creativity can flow again. On hard days, carry it for "
+        "warmth.",
         "11 bloodstone"},
     {11, "Emerald",
-        "The Emerald is a glistening green stone that calms you and heals you. In India it "
-        "is tied to Mercury, and it is said to improve your communication and your speech, "
-        "and to sharpen your mathematics and logic. It is good for your eyes, your kidneys, "
-        "your stomach and your head. Above all, it brings you fortune and wealth. Wear it "
-        "when you must speak or reason well, and let its green light steady your thoughts "
-        "and open the door to the good luck that awaits you. Good fortune favours the clear "
-        "mind.",
+        "Emerald, glistening and deeply green, is held to be a stone that calms and heals. "
+        "Indian tradition ties it to Mercury, and it is said to sharpen your speech and the "
+        "way you communicate, along with your gift for mathematics and logic. Those who "
+        "trust it say it does good to the eyes, the kidneys, the stomach and the head. Above "
+        "all, lore promises that it draws fortune and wealth to whoever wears it. Put it on "
+        "when you must argue a case, sit an exam or balance the accounts, and see whether "
+        "luck follows.",
         "12 emerald"},
     {12, "Ruby",
-        "The Ruby is the most precious of the red stones. It holds the fire of the sun, with "
-        "all its passion and courage. Take care in choosing it: if you have a hot temper, "
-        "the Ruby will amplify it, so wear it only if you can master that fire. Chosen well, "
-        "it relieves your stress and depression, breaks through your creative blocks and "
-        "drives away your fear. Let it light a warm flame in you, and you will face your "
-        "days with a braver and more passionate heart. Honour its fire, and it will serve "
-        "you faithfully.",
+        "Of all the red stones, none is prized more highly than the ruby. Legend says it "
+        "holds the fire of the sun, and with it passion and courage. That fire cuts both "
+        "ways: if your temper runs hot, a ruby is believed to make it hotter, so wear one "
+        "only if you can master the heat. Chosen with care, it is held to relieve stress and "
+        "depression, break through creative blocks and drive away fear. Then you may find "
+        "yourself meeting each day with a braver and more ardent heart, ready for whatever "
+        "it brings.",
         "13 ruby"},
     {13, "Sapphire",
-        "The Sapphire comes in blue or in lemon-yellow. The blue Sapphire appeases Saturn, "
-        "and when it favours you it brings success and wealth. Yet it is an unpredictable "
-        "stone, so do not trust it at once. Wear it for a while first and watch what happens "
-        "in your life; if it brings you harm, discard it without regret. The yellow Sapphire "
-        "draws instead on the strength of Jupiter, and is a gentler companion for you. "
-        "Whichever colour you choose, give it time, listen to what it tells you, and keep it "
-        "only if it truly serves you and the people around you. Patience will show you the "
-        "truth.",
+        "Before you trust a blue sapphire, put it to the test. This stone, found in blue and "
+        "in lemon-yellow, is held to appease Saturn, and when it favours you it is said to "
+        "bring success and wealth. Yet its temper is unpredictable. Wear it for some weeks "
+        "on trial and watch what happens in your life; should it bring harm, part with it "
+        "without regret. The yellow kind is believed to draw instead on the strength of "
+        "Jupiter and is a gentler companion. Whichever colour you choose, give it time, "
+        "listen to what it tells you, and keep it only if it truly serves you and those "
+        "around you.",
         "14 sapphire"},
     {14, "Diamond",
-        "The Diamond is the eternal stone, sparkling and harder than any other. It is tied "
-        "to Venus, and it is said to bring you well-being and success. It lights up your "
-        "mind, so that you see clearly where before you saw only shadows. It connects all of "
-        "your chakras and so balances your body and your soul, letting each support the "
-        "other. Wear it as a sign of what lasts, and let its bright fire remind you that "
-        "you, too, can shine through whatever pressure life puts on you. Like the Diamond, "
-        "you are stronger than you know.",
+        "Nothing is harder than a diamond, and nothing lasts longer: it is called the "
+        "eternal stone, and its sparkle never dims. Astrologers tie it to Venus, planet of "
+        "love and beauty, and it is reputed to bring you well-being and success. It is held "
+        "to light up your mind, so that you see clearly where before you saw only shadow, "
+        "and to join all your chakras into one, balancing your body and your soul so that "
+        "each supports the other. It makes a fitting sign of what endures, for the days when "
+        "you need to feel whole and sure of yourself.",
         "15 diamond"},
     {15, "Pearl",
-        "Pearls are lustrous white drops that stand for purity and peace. The Pearl is tied "
-        "to the moon, the ruler of your mind, and so it works on your thoughts and your "
-        "moods. A perfectly shaped pearl is said to calm your confusion and your anger, "
-        "letting the storm inside you settle into still water. In time it brings you wisdom, "
-        "fortune, fame and love. Choose your pearl with care, for only a well-formed one "
-        "carries its full grace. Wear it close to you, and let its soft glow remind you that "
-        "calm and clarity grow slowly, layer by layer, just as the pearl itself does. Be "
-        "gentle with yourself.",
+        "Lustrous and white, like drops of moonlight held still, pearls stand for purity and "
+        "peace. Their ruler is the moon, which governs your mind, so a pearl is said to work "
+        "on your thoughts and your moods. One of perfect shape is believed to calm your "
+        "confusion and your anger, letting the storm inside you settle into still water. In "
+        "time, tradition says, it brings love, wisdom, fame and fortune. Choose with care, "
+        "for only a well-formed pearl carries its full grace. Wear it close, and remember "
+        "that calm grows slowly in you, layer on layer, the way the pearl itself grew in its "
+        "shell.",
         "16 pearl"},
     {16, "Coral",
-        "Coral is an organic stone, grown slowly by tiny coral polyps in the warm sea. It "
-        "comes in red and in pink, and it is tied to Mars, the planet of strength and "
-        "action. Coral gives you courage, the gift of leadership and firm determination, so "
-        "that you can stand at the front and see your plans through. It drives out the fear, "
-        "the anxiety and the laziness that hold you back. It is also said to protect you "
-        "against accidents and against diseases of the blood. Wear it when you must take "
-        "charge or when you feel your energy fading, and let its warm colour stir your will. "
-        "Like the reef that grows a little each year, your confidence will build steadily, "
-        "and you will find yourself ready to lead where before you held back.",
+        "In warm seas, tiny polyps build coral slowly, branch upon branch, so this red or "
+        "pink stone is not a mineral at all but the work of living things. It belongs to "
+        "Mars, the planet of strength and action. Coral is held to give you courage, a gift "
+        "for leadership and firm determination, letting you stand at the front and see your "
+        "plans through. It is said to drive out the fear, the anxiety and the laziness that "
+        "hold you back, and it has long been worn as a charm against accidents and against "
+        "diseases of the blood. Wear it when you must take charge or when your energy is "
+        "fading. Like a reef that grows a little each year, your confidence can build "
+        "steadily, until you find yourself leading where once you held back.",
         "17 coral"},
     {17, "Turquoise",
-        "Turquoise is the natural stone of Sagittarians, and it is found in Iran and in "
-        "China. It builds a bridge between your hope and your reality, so that your dreams "
-        "can find solid ground. It helps you understand what you truly desire and gives you "
-        "the words to express it. When you have lost heart, it restores your hope, and all "
-        "the while it keeps you grounded. Carry it with you and let it remind you that your "
-        "wishes and your daily life can walk the same path. Let hope be your compass.",
+        "Sky-blue shading into blue-green, often with dark veins, Turquoise comes from Iran "
+        "and from China. If you were born under Sagittarius, it is your natural stone. It is "
+        "said to bridge what you hope for and what is real, so that your dreams find solid "
+        "ground, and to help you see what you truly want and find the words to say it. When "
+        "you have lost heart, it is believed to bring your hope back while keeping your feet "
+        "on the earth. Reach for it when your dreams seem far from the life you lead.",
         "18 turquoise"},
     {18, "Peridot",
         "Hard times and deceptions have shattered your self-esteem, and you no longer trust "
-        "yourself. Peridot, a greenish stone, is meant for you. It is said to restore your "
-        "confidence and your optimism, bit by bit, until you can look ahead again. It helps "
-        "you overcome the grudges you hold, the anger you carry and the depression that "
-        "weighs on you. Keep it near your heart and let it remind you that what was broken "
-        "can heal, and that you are worth far more than what was done to you. Better days "
-        "are ahead of you.",
+        "yourself. Peridot, a greenish stone, is meant for you. It is thought to restore "
+        "your confidence and your optimism, bit by bit, until you can look ahead again "
+        "without fear. It is also held to help you put down the grudges you hold, the anger "
+        "you carry and the depression that weighs on you. Wear it near your heart, as a "
+        "quiet reminder that what was broken can mend, and that you are worth far more than "
+        "what was done to you.",
         "19 peridot"},
     {19, "Topaz",
-        "Topaz comes in golden brown, in blue and in green. The golden imperial Topaz was "
-        "once the stone of royalty. Topaz is said to awaken your creativity, sharpen your "
-        "intelligence and improve your concentration, and it protects you from disasters and "
-        "accidents. If you are an artist or a writer, choose the blue Topaz, for it is the "
-        "stone of your craft. In every colour it calms you and lets you work with a clear, "
-        "steady mind. Keep it on your desk or wear it close, and let its light guide your "
-        "hand and your thoughts toward the work you were meant to do. Create boldly.",
+        "Kings once wore the imperial topaz, with its rich gold, but this stone also comes "
+        "in golden brown, in blue and in green. Whatever its colour, it is said to awaken "
+        "your creativity, sharpen your intelligence and help you concentrate, and it is held "
+        "to shield you from disasters and accidents. If you are an artist or a writer, "
+        "choose a blue one, for lore makes it the stone of your craft. In every shade it is "
+        "believed to calm you, so that you can work with a clear, steady mind. Set it on "
+        "your desk or wear it close, and let its light guide your hand toward the work you "
+        "were meant to do.",
         "21 topaz"},
     {20, "Garnet",
-        "The Garnet is a reddish stone that holds the warmth of the sun. It gives you gentle "
-        "inspiration, creativity and passion, and it awakens your urge to connect with "
-        "others through friendship. At the same time it tempers your anger and your "
-        "impulsiveness, and it teaches you patience and tenacity. Keep it with you when you "
-        "meet new people or start a long task, and let its steady warmth help you build "
-        "bonds and see your work through to its end. Warmth shared is warmth doubled.",
+        "Warm as late sunlight, the reddish garnet is said to bring you a gentle spark of "
+        "inspiration, along with creativity and passion, and to wake your wish to reach out "
+        "to others in friendship. It is also held to temper your anger and your "
+        "impulsiveness and to teach you patience and tenacity. Take it along when you meet "
+        "new people or start a long task: it is believed to help you build bonds and to see "
+        "your work through to its end. Give one to a friend you would like to know better.",
         "22 garnet"},
     {21, "Azurite",
-        "You cling to old beliefs and to an insecurity that holds you back. Azurite, a dark "
-        "blue stone, helps you let go of them. It gives you self-assurance and resolve, and "
-        "it frees your personal choices from the weight of the past. It is also said to "
-        "bring your repressed dreams to the surface, so that you can look at them at last. "
-        "Keep it near you and let it show you who you can become. The past need not decide "
-        "your future.",
+        "Old beliefs and a nagging insecurity hold you back, yet you cling to them. Azurite, "
+        "a dark blue stone, is said to help you let go. It is held to give you "
+        "self-assurance and resolve, and to free your personal choices from the weight of "
+        "the past. It is also believed to draw up dreams you once pushed down, into daylight "
+        "where you can face them at last. Keep it near you as you find out who you can "
+        "become, free of the old doubts.",
         "23 azurite"},
     {22, "Cat's Eye",
-        "In Vedic astrology the Cat's Eye subdues Ketu, the south node of the moon. It is "
-        "named for its likeness to the eye of a cat, and at night it glows honey-brown or "
-        "greenish. It is a powerful stone, so wear it for a while before you rely on it, and "
-        "watch how your life responds. When it suits you, it brings you health and wealth, "
-        "and it is said to grant you success in legal matters. Treat it with care, and it "
-        "will watch over you in the dark the way a cat sees what others cannot. Its gaze is "
-        "patient and keen.",
+        "Look closely and you will see why it bears its name: a band of light slides across "
+        "it like the slit of a cat's pupil, and at night it glows honey-brown or greenish. "
+        "Vedic astrology holds that it tames Ketu, the moon's south node. It is a powerful "
+        "stone, so test it on yourself for a while before you depend on it, and watch how "
+        "your life responds. When it suits you, it is believed to bring health and wealth "
+        "and to favour you in legal matters. Treated with respect, it may watch over you in "
+        "the dark, seeing what others cannot.",
         "24 cat's eye"},
     {23, "Malachite",
-        "Malachite is a greenish stone that absorbs energy rather than radiating it. That is "
-        "why it is used in healing rituals. It soaks up the negative influences around you "
-        "and cleanses the feelings you have repressed for too long. Its green colour stands "
-        "for nature and fertility, and it stirs your creative imagination. Hold it when you "
-        "feel burdened, then let it rest so that it can release what it has taken from you. "
-        "You will feel lighter and freer, ready to let new ideas grow in the space it has "
-        "cleared. Let it work for you.",
+        "Most crystals are said to send energy out; this greenish stone is believed to draw "
+        "it in, which is why Malachite has its place in healing rituals. It is held to soak "
+        "up the negative influences around you and to cleanse the feelings you have kept "
+        "buried for too long. Its green stands for nature and fertility, and it is said to "
+        "stir your creative imagination. Hold it when you feel burdened, then set it aside "
+        "to rest so that it can release what it has taken from you. You may feel lighter "
+        "afterwards, with room for new ideas to take root.",
         "26 malachite"},
     {24, "Quartz",
-        "Quartz is a white stone, sometimes tinged with brown. It is the stone to hold when "
-        "you are in distress, when negative thoughts crowd your mind or when your confidence "
-        "is low. It is said to speed your healing, to aid your meditation and to keep you "
+        "When you are in distress, when dark thoughts crowd in or your confidence sinks, "
+        "reach for Quartz. It is a white stone, sometimes with a tinge of brown, and it is "
+        "credited with speeding your healing, deepening your meditation and keeping you "
         "grounded. If you carry emotional baggage from the past, choose smoky quartz, which "
-        "helps you shed it and walk on more lightly. Keep a piece with you and let its clear "
-        "light remind you that your mind, too, can become clear and calm again. Simple as it "
-        "looks, it is a faithful friend.",
+        "is held to help you shed that load and walk on more lightly. Keep a piece by your "
+        "bed or in your bag. A glance at its clarity can remind you that your mind, too, can "
+        "become clear and calm again, however clouded it seems.",
         "27 quartz"},
     {25, "Selenite",
-        "Selenite comes in two forms: clear cylindrical rods and layered rosettes. The rods "
-        "awaken your seventh chakra and are well suited to meditation; hold one while you "
-        "sit in silence and let it lift your thoughts. The rosette stands for unconditional "
-        "love, the kind that asks for nothing in return. Both forms help you understand "
-        "yourself more deeply, so that you see your own heart without fear. Choose the form "
-        "that speaks to you, or keep both, and let their soft light show you the quiet truth "
-        "of who you are and the love that is already within you. Let it guide you inward.",
+        "This stone grows in two shapes: slim, clear cylindrical rods like tiny columns, and "
+        "rosettes built of thin layers like the petals of a flower. A rod is held to wake "
+        "your seventh chakra and is a fine companion in meditation; hold one as you sit in "
+        "silence and feel your thoughts rise. The rosette is a sign of love without "
+        "conditions, the kind that asks nothing in return. Both are said to help you know "
+        "yourself more deeply, so that you can look at your own heart without fear. Choose "
+        "the shape that speaks to you, or keep both, and let them guide you inward toward "
+        "the quiet truth of who you are.",
         "28 selenite"},
     {26, "Lapis Lazuli",
-        "Lapis Lazuli is tied to Taurus, and it is found in the United States, in "
-        "Afghanistan and in Russia. Its colour is a deep sky-blue. It subdues Saturn, and in "
-        "India it is used to protect children. It favours the fine arts, so if you paint, "
-        "sing or write, it will help you. If laziness holds you back, it energises you and "
-        "gets you moving again. It is also said to ease psychic troubles, diabetic troubles, "
-        "and troubles of the eyes and the liver. Keep it near you as a guardian and a spur, "
-        "and let its blue remind you of the open sky above, where there is always room for "
-        "you to grow. Its blue has inspired artists and kings for thousands of years.",
+        "Lapis Lazuli, deep sky-blue and often flecked with gold, comes from Afghanistan, "
+        "Russia and the United States. It is the stone of Taurus, and astrologers say it "
+        "subdues Saturn; in India it is worn to protect children. Lore holds that it favours "
+        "the fine arts, so if you paint, sing or write, it may lend you inspiration. If "
+        "laziness holds you back, it is believed to rouse you and set you moving. Tradition "
+        "credits it with easing psychic unrest, diabetic complaints, and ailments of the "
+        "eyes and the liver. Treat it as both guardian and spur. Painters once ground it "
+        "into ultramarine, the costliest of their blues, and kings wore it as a sign of "
+        "rank.",
         "29 lapiz lazuli"},
     {27, "Celestite",
-        "Celestite is a pale blue stone, the colour of the sky on a clear day. It calms your "
-        "heart and your soul, and it purges the anxiety and fear that have settled in you. "
-        "It improves your communication, so that you can say what you mean without strain, "
-        "and it helps you through tricky situations when you do not know which way to turn. "
-        "It deepens your concentration in meditation. It is also said to be good for your "
-        "bones, your throat and your spine. Keep it where you rest or where you speak with "
-        "others, and let its gentle blue open a quiet space inside you, as wide and as "
-        "peaceful as the sky. Breathe slowly, and let the sky in your hand bring you peace.",
+        "Celestite has the pale blue of a clear sky at noon. It is held to calm your heart "
+        "and your soul and to purge the anxiety and fear that have settled in you. It is "
+        "said to improve your communication, helping you say what you mean without strain, "
+        "and to see you through tricky situations when you do not know which way to turn. In "
+        "meditation it is believed to deepen your concentration. Old lore also calls it good "
+        "for the bones, the throat and the spine. Place it where you rest, or beside you "
+        "when you must talk things through with others, and take a few slow breaths with it "
+        "each day. A quiet space can open inside you, wide and clear.",
         "30 celestite"},
     {28, "Citrine",
         "Your third chakra rules your personal power and your will. Citrine, a golden orange "
-        "stone, balances it, so that your strength does not turn into manipulation or greed. "
-        "It helps you balance material gain with spiritual gain, so that you can prosper "
-        "without losing yourself. It is also said to heal your digestion. Keep it with you "
-        "when you make plans for your work or your money, and let its golden light remind "
-        "you that true power serves others as well as yourself, and that a warm heart is "
-        "worth more than any treasure. Balance is the source of lasting wealth and peace.",
+        "stone, is held to keep that chakra in balance, so that your strength does not turn "
+        "into manipulation or greed. It is said to help you keep material gain and spiritual "
+        "gain in proportion, so that you can prosper without losing yourself, and folk "
+        "belief holds that it heals digestive troubles. Have it near when you make plans for "
+        "your work or your money. Its golden light is a reminder that real strength serves "
+        "others as well as yourself, and that a warm heart is worth more than any treasure.",
         "31 citrine"},
     {29, "Chrysocolla",
-        "Chrysocolla is the peace-inducing stone. Its bluish green colour is like a wooded "
-        "hill beside a lake. It soothes your tension, your anxiety, your depression and your "
-        "panic, and it brings out your compassion and your power to forgive. If aggression "
-        "rises in you, it softens it and turns it into understanding. Hold it when your "
-        "nerves are tight, and picture that quiet hill by the water; let its calm become "
-        "your own, and you will find it easier to forgive others and yourself, and to meet "
-        "the world with an open heart. Peace begins in you and spreads outward.",
+        "Picture a wooded hill beside a still lake, all blue and green: that is the colour "
+        "of Chrysocolla, long known as a stone that brings peace. Those who use it say it "
+        "eases panic and depression, tension and anxiety, and that it brings out your "
+        "compassion and your readiness to forgive. If aggression rises in you, it is held to "
+        "soften it and turn it into understanding. Hold it when your nerves are tight, close "
+        "your eyes and call that quiet hill to mind. As its calm becomes your own, you may "
+        "find it easier to forgive others and yourself, and to meet the world with an open "
+        "heart.",
         "32 chrysocolla"},
     {30, "Aquamarine",
-        "Aquamarine has long been esteemed. Roman fishermen and sailors carried it to "
-        "protect them from drowning. Its name means water of the sea, and it is your guide "
-        "across the ocean of knowledge, keeping you afloat as you explore new waters. It "
-        "helps mothers in their care and brings harmony to marriages. If you feel guilty "
-        "about harsh words you have spoken, it eases that guilt and guides your speech, so "
-        "that next time your words come out gentle and true. Keep it near you when you must "
-        "speak from the heart, and let its clear, sea-blue light calm your tongue and your "
-        "mind. Like the sailors of old, you will find your way safely home, however wide and "
-        "deep the waters you must cross. Trust its gentle tide.",
+        "Few stones have been prized as long as Aquamarine. Sailors and fishermen of ancient "
+        "Rome took it to sea as a charm against drowning, and its name is Latin for sea "
+        "water. Think of it as a pilot on the ocean of learning, keeping you afloat in new "
+        "waters. It is also said to help mothers in caring for their children and to bring "
+        "harmony to a marriage. If you feel guilty about harsh words you have spoken, it is "
+        "held to ease that guilt and to guide your speech, so that next time your words come "
+        "out gentle and true. Keep it near when you must speak from the heart; its clear "
+        "blue-green light is believed to calm both tongue and mind. Like those sailors of "
+        "old, you can find your way home, however far you have drifted.",
         "33 aquamarine"},
 };
 

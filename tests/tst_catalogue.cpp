@@ -1,4 +1,6 @@
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QtTest>
 
 #include "divination/crystalcatalogue.h"
@@ -64,6 +66,17 @@ void addExpectedRows()
     }
 }
 
+QString readingText(int position)
+{
+    return QString::fromLatin1(CrystalCatalogue::entry(position).description);
+}
+
+QString lastSentence(const QString &text)
+{
+    static const QRegularExpression sentenceBreak(QStringLiteral("(?<=[.?!]) "));
+    return text.split(sentenceBreak).constLast();
+}
+
 } // namespace
 
 class TestCatalogue : public QObject
@@ -78,6 +91,9 @@ private Q_SLOTS:
     void descriptionIsCleanReading_data();
     void descriptionIsCleanReading();
     void namesAreShortAndDistinct();
+    void fewReadingsOpenWithTheirName();
+    void fewReadingsCloseOnAShortSaying();
+    void fewReadingsLeanOnAndLetIt();
     void picturePath_data();
     void picturePath();
     void everyPicturePathIsDistinctAndClean();
@@ -171,6 +187,52 @@ void TestCatalogue::namesAreShortAndDistinct()
         QVERIFY2(!seen.contains(name), name.constData());
         seen.insert(name);
     }
+}
+
+// Someone who draws a reading a day sees the paragraphs side by side, so a
+// shared mould shows. The three checks below count the habits that made the
+// readings look stamped from one template: opening on the stone's own name
+// ("Jade is a ... stone"), a tacked-on one-line saying at the end, and "keep it
+// close and let it ..." as the stock piece of advice. Each habit is fine now
+// and then; the bounds only stop it from becoming the rule again.
+
+void TestCatalogue::fewReadingsOpenWithTheirName()
+{
+    QStringList opening;
+    for (int i = 0; i < CrystalCatalogue::Count; ++i) {
+        const QLatin1String name(CrystalCatalogue::entry(i).name);
+        QString text = readingText(i);
+        if (text.startsWith(QLatin1String("The ")))
+            text.remove(0, 4);
+        if (text.startsWith(name, Qt::CaseInsensitive))
+            opening << name;
+    }
+    QVERIFY2(opening.size() <= CrystalCatalogue::Count / 3,
+             qPrintable(opening.join(QLatin1String(", "))));
+}
+
+void TestCatalogue::fewReadingsCloseOnAShortSaying()
+{
+    QStringList shortClosings;
+    for (int i = 0; i < CrystalCatalogue::Count; ++i) {
+        const QString closing = lastSentence(readingText(i));
+        if (closing.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() <= 6)
+            shortClosings << closing;
+    }
+    QVERIFY2(shortClosings.size() <= 3, qPrintable(shortClosings.join(QLatin1String(" | "))));
+}
+
+void TestCatalogue::fewReadingsLeanOnAndLetIt()
+{
+    static const QRegularExpression andLet(QStringLiteral("\\band let (it|its|them)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList leaning;
+    for (int i = 0; i < CrystalCatalogue::Count; ++i) {
+        if (andLet.match(readingText(i)).hasMatch())
+            leaning << QLatin1String(CrystalCatalogue::entry(i).name);
+    }
+    QVERIFY2(leaning.size() <= CrystalCatalogue::Count / 6,
+             qPrintable(leaning.join(QLatin1String(", "))));
 }
 
 void TestCatalogue::picturePath_data()
