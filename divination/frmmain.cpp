@@ -76,6 +76,13 @@ frmMain::frmMain(Runtime &runtime, QWidget *parent)
     connect(ui.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     connect(ui.mnuDonate, &QAction::triggered, this, &frmMain::mnuDonate_Click);
     connect(ui.mnuMakeMoney, &QAction::triggered, this, &frmMain::mnuMakeMoney_Click);
+    // "Make Money Online" is switched off by being hidden. A hidden entry
+    // cannot be chosen, yet the accessibility bus lists it with a working
+    // action; only a disabled one stays shut, so it is available exactly
+    // while it is shown.
+    ui.mnuMakeMoney->setEnabled(ui.mnuMakeMoney->isVisible());
+    connect(ui.mnuMakeMoney, &QAction::visibleChanged, this,
+            [this] { ui.mnuMakeMoney->setEnabled(ui.mnuMakeMoney->isVisible()); });
 
     m_runtime.forms().load(this);
     Form_Load();

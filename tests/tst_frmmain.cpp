@@ -218,6 +218,13 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QString, key);
         if (auto *action = m_window->findChild<QAction *>(source)) {
+            // "Make Money Online" is switched off as built: hidden, and so
+            // out of reach. Its handler applies once it is switched on.
+            if (!action->isVisible()) {
+                action->trigger();
+                QVERIFY(m_runtime.opened.isEmpty());
+                action->setVisible(true);
+            }
             action->trigger();
         } else {
             auto *link = m_window->findChild<QLabel *>(source);

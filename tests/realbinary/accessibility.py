@@ -1,22 +1,51 @@
-"""Reads Gemscry's main window through the accessibility bus as a screen
-reader would: finds the crystal ball by its name and role, draws a reading
-through its press action, and finds the crystal's name and description.
-Exit status 0 when all of that works; a message on stderr otherwise."""
+"""Walks one of Gemscry's windows through the accessibility bus as a screen
+reader does, and works every control through its own accessible action.
+
+    accessibility.py main OPENED CRYSTAL...   the main window
+    accessibility.py about OPENED             the About box (already open)
+    accessibility.py exit OPENED              the exit screen (already open);
+                                              its Exit ends the program
+
+OPENED is the stand-in browser's log, one address a line. Exit status 0
+when everything holds; a message on stderr otherwise."""
 import sys
 import time
 
 import pyatspi
 
+TITLE = "Gemscry v1.10"
+# What a user can act on or type into; labels are read, not reached.
+CONTROL_ROLES = {"push button", "toggle button", "check box", "radio button", "link", "text",
+                 "entry", "menu item", "menu", "combo box", "spin button", "image", "icon"}
 
-def find_app(name, limit=20.0):
+
+def fail(message):
+    sys.exit(message)
+
+
+def wait_until(condition, limit=5.0):
     end = time.time() + limit
     while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    sys.exit(f"no application named {name!r} on the accessibility bus")
+        if condition():
+            return True
+        time.sleep(0.05)
+    return condition()
+
+
+def find_app(name="gemscry", limit=20.0):
+    app = None
+
+    def found():
+        nonlocal app
+        for candidate in pyatspi.Registry.getDesktop(0):
+            if candidate is not None and candidate.name == name:
+                app = candidate
+                return True
+        return False
+
+    if not wait_until(found, limit):
+        fail(f"no application named {name!r} on the accessibility bus")
+    return app
 
 
 def descendants(node):
@@ -27,34 +56,216 @@ def descendants(node):
         yield from descendants(child)
 
 
-def main():
-    names = set(sys.argv[1:])
-    app = find_app("gemscry")
-    nodes = list(descendants(app))
-    balls = [n for n in nodes if n.getRoleName() == "push button" and n.name == "Crystal ball"]
-    if len(balls) != 1:
-        sys.exit("the crystal ball is not a single button named 'Crystal ball'")
-    ball = balls[0]
-    actions = ball.queryAction()
-    if actions.nActions < 1:
-        sys.exit("the crystal ball offers no action")
-    actions.doAction(0)
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
 
-    end = time.time() + 5
-    while time.time() < end and ball.name == "Crystal ball":
-        time.sleep(0.1)
+
+def top_levels(app):
+    return [w for w in app if w is not None and showing(w)]
+
+
+def window(app, role):
+    """The one showing top level of that role, which must be named by its caption."""
+    found = []
+
+    def look():
+        found[:] = [w for w in top_levels(app) if w.getRoleName() == role]
+        return len(found) == 1
+
+    if not wait_until(look):
+        fail(f"not exactly one showing {role}: {[(w.getRoleName(), w.name) for w in top_levels(app)]}")
+    if found[0].name != TITLE:
+        fail(f"the {role} is named {found[0].name!r}, not by its caption")
+    return found[0]
+
+
+def check_top_levels(app):
+    for w in top_levels(app):
+        if w.getRoleName() not in ("frame", "dialog"):
+            fail(f"top level {w.name!r} has the role {w.getRoleName()!r}, not frame or dialog")
+        if w.name != TITLE:
+            fail(f"top level of role {w.getRoleName()} is named {w.name!r}")
+
+
+def controls(win):
+    """Every control a user can reach: shown, or a menu entry a menu shows."""
+    result = []
+    for node in descendants(win):
+        role = node.getRoleName()
+        focusable = node.getState().contains(pyatspi.STATE_FOCUSABLE)
+        if role not in CONTROL_ROLES and not focusable:
+            continue
+        if not showing(node) and role not in ("menu item", "menu"):
+            continue
+        result.append(node)
+    return result
+
+
+def check_controls(win):
+    seen = {}
+    for node in controls(win):
+        role, name = node.getRoleName(), node.name
+        if not role:
+            fail(f"a control named {name!r} has no role")
+        if not name:
+            fail(f"a {role} in {win.name!r} has no name")
+        if name in seen and seen[name] != role:
+            fail(f"two controls share the name {name!r}: a {seen[name]} and a {role}")
+        if name in seen and role != "menu item":
+            fail(f"two {role}s share the name {name!r}")
+        seen[name] = role
+    return seen
+
+
+def named(win, role, name):
+    nodes = [n for n in descendants(win) if n.getRoleName() == role and n.name == name]
+    if len(nodes) != 1:
+        fail(f"not exactly one {role} named {name!r} (found {len(nodes)})")
+    return nodes[0]
+
+
+def act(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if action not in names:
+        fail(f"{node.getRoleName()} {node.name!r} offers {names}, not {action!r}")
+    actions.doAction(names.index(action))
+
+
+class Browser:
+    """The stand-in browser's log: each action must add exactly one address."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def lines(self):
+        with open(self.path, encoding="utf-8") as log:
+            return log.read().splitlines()
+
+    def expect(self, do, ending, what):
+        before = len(self.lines())
+        do()
+        if not wait_until(lambda: len(self.lines()) > before):
+            fail(f"{what} opened no page")
+        time.sleep(0.2)
+        added = self.lines()[before:]
+        if len(added) != 1 or not added[0].endswith(ending):
+            fail(f"{what} opened {added}, expected one address ending {ending!r}")
+        return added[0]
+
+
+def walk_main(app, browser, crystals):
+    check_top_levels(app)
+    win = window(app, "frame")
+    names = check_controls(win)
+    print(f"main window: {len(names)} named controls")
+
+    ball = named(win, "push button", "Crystal ball")
+    act(ball, "Press")
+    if not wait_until(lambda: ball.name != "Crystal ball"):
+        fail("the ball's action drew no reading")
     crystal = ball.name
-    if crystal not in names:
-        sys.exit(f"after the action the ball is named {crystal!r}, not a crystal")
-    texts = [n.name for n in descendants(app) if n.getRoleName() == "label"]
-    if crystal not in texts:
-        sys.exit(f"no label reads the crystal's name {crystal!r}")
-    if not any(len(t) > 300 and "Gemscry generates" not in t for t in texts):
-        sys.exit("no label reads a crystal's description")
-    links = [n for n in descendants(app) if n.getRoleName() == "link"]
-    if not links or any(not n.name for n in links):
-        sys.exit("the link labels are not named links")
-    print(f"read a {crystal} reading through the accessibility bus")
+    if crystal not in crystals:
+        fail(f"after the action the ball is named {crystal!r}, not a crystal")
+    labels = [n.name for n in descendants(win) if n.getRoleName() == "label"]
+    if crystal not in labels:
+        fail(f"no label reads the crystal's name {crystal!r}")
+    if not any(len(t) > 300 and "Gemscry generates" not in t for t in labels):
+        fail("no label reads a crystal's description")
+    if ball.queryAction().nActions != 0:
+        fail("the ball still offers an action during a reading")
+    act(named(win, "push button", "Refresh"), "Press")
+    if not wait_until(lambda: ball.name == "Crystal ball"):
+        fail("Refresh did not bring the ball back")
+    print(f"main window: drew {crystal} and put the ball back")
+
+    # One promotional link, the one in front; its twin is out of the tree.
+    promotions = {"Co-branding offer": "?page=co-brand", "Home business opportunity": "?page=fully-branded"}
+    links = [n for n in descendants(win) if n.getRoleName() == "link"]
+    shown = [n for n in links if n.name in promotions]
+    if len(shown) != 1:
+        fail(f"{len(shown)} promotional links are reachable: {[n.name for n in shown]}")
+    for link in links:
+        page = promotions.get(link.name, "?page=home-page")
+        browser.expect(lambda: act(link, "Press"), page, f"link {link.name!r}")
+
+    for entry, page in (("Online Help", "?page=help-web-page"), ("Visit Us Online", "?page=home-page"),
+                        ("Check for Software Update", "?page=download-web-page"), ("Donate", "?page=donate")):
+        browser.expect(lambda: act(named(win, "menu item", entry), "Press"), page, f"menu entry {entry!r}")
+    # Switched off as built: hidden, and without an action a reader could use.
+    hidden = [n for n in descendants(win) if n.getRoleName() == "menu item" and n.name == "Make Money Online"]
+    if any(n.queryAction().nActions for n in hidden):
+        before = len(browser.lines())
+        act(hidden[0], hidden[0].queryAction().getName(0))
+        time.sleep(0.3)
+        if len(browser.lines()) != before:
+            fail("the hidden entry 'Make Money Online' opened a page")
+    print("main window: every link and menu entry opened its page")
+
+
+def walk_about(app, browser):
+    check_top_levels(app)
+    box = window(app, "dialog")
+    names = check_controls(box)
+    print(f"About box: {len(names)} named controls")
+    browser.expect(lambda: act(named(box, "link", "Click here to visit Velmora"), "Press"),
+                   "?page=home-page", "the home-page link")
+    browser.expect(lambda: act(named(box, "link", "Click here for more details."), "Press"),
+                   "?page=fully-branded", "the details link")
+    act(named(box, "push button", "OK"), "Press")
+    if not wait_until(lambda: not [w for w in top_levels(app) if w.getRoleName() == "dialog"]):
+        fail("OK did not close the About box")
+    print("About box: both links opened their pages and OK closed it")
+
+
+def walk_exit(app, browser):
+    check_top_levels(app)
+    win = window(app, "frame")
+    names = check_controls(win)
+    prompts = ["Your Name", "Your Email Address", "Friend's Name", "Friend's Email Address", "Your Message"]
+    for prompt in prompts:
+        if names.get(prompt) != "text":
+            fail(f"no text field named {prompt!r}")
+    print(f"exit screen: {len(names)} named controls, the five fields among them")
+
+    check = named(win, "check box", "Click Here To Visit Velmora Now")
+    browser.expect(lambda: act(check, "Toggle"), "?page=home-page", "the tick box")
+    if not wait_until(lambda: not check.getState().contains(pyatspi.STATE_CHECKED)):
+        fail("the tick box stayed ticked")
+    browser.expect(lambda: act(named(win, "link", "Click Here To Visit Velmora Softwares"), "Press"),
+                   "?page=velmorasoftwares", "the programs link")
+
+    values = {"Your Name": "Ann", "Your Email Address": "ann@x.example",
+              "Friend's Name": "Bo", "Friend's Email Address": "bo@y.example"}
+    for prompt, value in values.items():
+        field = named(win, "text", prompt)
+        field.queryEditableText().setTextContents(value)
+        if field.name != prompt:
+            fail(f"the field {prompt!r} is named {field.name!r} once it holds input")
+    address = browser.expect(lambda: act(named(win, "push button", "Refer A Friend Now"), "Press"),
+                             "/gemscry/", "Refer A Friend Now")
+    if "?page=vlsw-refer-a-friend&taf1=Ann&taf2=ann@x.example&" not in address:
+        fail(f"the referral went out as {address}")
+    print("exit screen: tick box, link and referral worked through their actions")
+
+    try:
+        act(named(win, "push button", "Exit"), "Press")
+    except Exception:  # the program may end before it answers
+        pass
+
+
+def main():
+    mode, opened = sys.argv[1], sys.argv[2]
+    app = find_app()
+    browser = Browser(opened)
+    if mode == "main":
+        walk_main(app, browser, set(sys.argv[3:]))
+    elif mode == "about":
+        walk_about(app, browser)
+    elif mode == "exit":
+        walk_exit(app, browser)
+    else:
+        fail(f"unknown mode {mode!r}")
 
 
 main()

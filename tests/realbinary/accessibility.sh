@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# A screen reader's view of the real program: on a private D-Bus session with
-# its own accessibility bus, draw a reading by the crystal ball's action and
-# find the crystal's name and description (tests/realbinary/accessibility.py).
+# A screen reader's view of the real program, on a private D-Bus session with
+# its own accessibility bus: every window is a frame or dialog named by its
+# caption, every control a user can reach has a role and a name of its own,
+# and every link, button, menu entry and the tick box works through its own
+# accessible action (tests/realbinary/accessibility.py walks each window).
 source "$(dirname "$0")/harness.sh"
 harness_init "$1"
 here=$(dirname "$0")
+settingstool=$2
 
 # The harness gives every test its own session bus. The accessibility bus
 # launcher starts a bus daemon of its own: run it in a process group of its
@@ -14,11 +17,25 @@ launcher=$!
 trap 'kill -TERM -- "-$launcher" 2>/dev/null; harness_cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
-start_gemscry
-wait_for_window '^Gemscry v1\.10$' >/dev/null
+walk() {
+    /usr/bin/python3 "$here/accessibility.py" "$@" || fail "the screen reader's walk of the $1 window failed"
+}
 
-names=$(grep -o '^    {[0-9]*, "[^"]*"' "$(dirname "$here")/../divination/crystalcatalogue.cpp" | sed 's/.*, "//; s/"$//')
-mapfile -t crystals <<<"$names"
-[ "${#crystals[@]}" -eq 31 ] || fail "could not read the 31 crystal names"
-/usr/bin/python3 "$here/accessibility.py" "${crystals[@]}" || fail "the accessibility bus did not show a reading"
+mapfile -t crystals < <("$settingstool" crystals)
+[ "${#crystals[@]}" -eq 31 ] || fail "settingstool did not list the 31 crystals"
+
+start_gemscry
+pid=$LAST_PID
+main=$(wait_for_window '^Gemscry v1\.10$')
+walk main "$OPENED" "${crystals[@]}"
+
+# The About box is modal: an action that opens it would hold the bus call
+# until the box closed, so it is opened from the keyboard.
+menu_pick "$main" h a
+walk about "$OPENED"
+
+exit_screen=$(open_exit_screen "$main")
+walk exit "$OPENED"
+wait_for_exit "$pid" 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "Exit through its action ended the program with status $EXIT_STATUS"
 echo "accessibility: ok"

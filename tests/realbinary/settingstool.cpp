@@ -6,11 +6,13 @@
 //   settingstool <application> set <plain key> <plain value>
 //   settingstool <application> set-date <plain key> <days from today>
 //   settingstool date <days from today>
+//   settingstool crystals            the names a reading can show, one a line
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include "app/datetext.h"
 #include "app/settingcodec.h"
+#include "divination/crystalcatalogue.h"
 #include "ui/inisettingsstore.h"
 
 namespace {
@@ -30,6 +32,11 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     QTextStream out(stdout);
 
+    if (args.size() == 1 && args[0] == QStringLiteral("crystals")) {
+        for (int position = 0; position < CrystalCatalogue::Count; ++position)
+            out << QString::fromLatin1(CrystalCatalogue::entry(position).name) << Qt::endl;
+        return 0;
+    }
     if (args.size() == 2 && args[0] == QStringLiteral("date")) {
         out << dateText(args[1]) << Qt::endl;
         return 0;
@@ -45,6 +52,6 @@ int main(int argc, char *argv[])
                                                 modHelp::EncodeSettingText(value));
         return ok ? 0 : 1;
     }
-    QTextStream(stderr) << "usage: settingstool <application> get|set|set-date ... | date <days>\n";
+    QTextStream(stderr) << "usage: settingstool <application> get|set|set-date ... | date <days> | crystals\n";
     return 2;
 }
