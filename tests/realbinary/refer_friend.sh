@@ -15,13 +15,16 @@ cat >"$H/bin/xdg-open" <<STUB
 printf '%s\n' "\$#" "\$@" >>"$OPENED"
 STUB
 
-name="  Zoë \"O'Brien\" & <b>Co</b> #1 + 50% = ?  "
+nbsp=$'\u00a0'
+# No-break spaces stay as typed: inside a value, at its end (the form trims
+# plain spaces only) and in front of the message's prompt text.
+name="  Zoë${nbsp}\"O'Brien\" & <b>Co</b> #1 + 50% = ?${nbsp}  "
 email='a+b&c=d#e%f?g@x.example'
 # The e-mail fields refuse a typed space, so the shell syntax there does
 # without one.
 friend_email="friend;\$(touch\${IFS}$H/pwned)|\`touch\${IFS}$H/pwned\`@y.example"
 friend_name="Bob 日本 ünïcödé \$HOME %41%0A ~!*'();:@/ \$(touch $H/pwned)"
-message_lines=("Line one & two = 3?" "  #2: 100% + \"quotes\" \\ back  ")
+message_lines=("${nbsp}Your Message & two = 3?" "  #2: 100% + \"quotes\" \\ back  ")
 
 trim() {
     local text=$1
@@ -43,6 +46,14 @@ main=$(wait_for_window '^Gemscry v1\.10$')
 exit_screen=$(open_exit_screen "$main")
 
 fill_referral_form "$exit_screen" "$name" "$email" "$friend_email" "$friend_name"
+# Back into the friend's e-mail and on: entering a field by Tab selects
+# nothing, so what is typed there is added, not put in place of the text.
+xdotool key --clearmodifiers shift+Tab
+xdotool type --delay 15 "z"
+friend_email+="z"
+xdotool key --clearmodifiers Tab
+xdotool type --delay 15 "!"
+friend_name+="!"
 xdotool key --clearmodifiers Tab
 # The message box keeps its prompt on focus (it is not only the prompt: it
 # ends with a line break), so it is replaced as a whole.
