@@ -93,6 +93,10 @@ ReminderOutcome RunUpdateReminder(Runtime &runtime)
     request.buttons = YesButton | NoAnswerButton;
     request.defaultButton = YesButton;
     const MessageButton answer = runtime.messageBox(request);
+    // The session ended with the question open: nobody answered, so the
+    // record stays as it was and the question comes again next time.
+    if (answer == NoButton)
+        return ReminderOutcome::Unanswered;
 
     // A count that cannot be read would otherwise make the answer void and
     // bring the question back at every start.

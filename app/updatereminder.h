@@ -20,6 +20,7 @@ enum class ReminderOutcome {
     NotDue, // within 14 days: nothing touched
     AnsweredNo,
     AnsweredYes, // page opened
+    Unanswered, // the program began to end with the question open: nothing touched
     WriteRefused, // stopped at a refused write
 };
 

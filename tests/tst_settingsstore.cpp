@@ -86,6 +86,8 @@ private Q_SLOTS:
 
     // The INI file itself.
     void filePathFollowsConfigHome();
+    void locationComesFromTheUsersEnvironment_data();
+    void locationComesFromTheUsersEnvironment();
     void everyCodeSurvivesTheFile();
     void fileHoldsNoPlainNames();
     void damagedFileReadsEmptyAndIsRepaired_data();
@@ -196,6 +198,54 @@ void TestSettingsStore::filePathFollowsConfigHome()
                                     QStringLiteral("v")));
     QVERIFY(QFileInfo(other.path() + QStringLiteral("/Copy/Copy.ini")).isFile());
     QVERIFY(!QFileInfo::exists(m_home->path() + QStringLiteral("/Copy")));
+}
+
+void TestSettingsStore::locationComesFromTheUsersEnvironment_data()
+{
+    // Values of XDG_CONFIG_HOME and HOME ("-" for unset; "@" for the test's
+    // temporary folder) and the folder the file goes in, empty for none.
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("config home") << "@" << "-" << "@";
+    QTest::newRow("home only") << "-" << "@" << "@/.config";
+    QTest::newRow("relative config home, home") << "rel/cfg" << "@" << "@/.config";
+    QTest::newRow("neither") << "-" << "-" << "";
+    QTest::newRow("both empty") << "" << "" << "";
+    QTest::newRow("both relative") << "cfg" << "home" << "";
+}
+
+void TestSettingsStore::locationComesFromTheUsersEnvironment()
+{
+    QFETCH(QString, configHome);
+    QFETCH(QString, home);
+    QFETCH(QString, folder);
+    const QByteArray savedHome = qgetenv("HOME");
+    auto set = [this](const char *name, const QString &value) {
+        if (value == QLatin1String("-"))
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(QString(value).replace(QLatin1Char('@'), m_home->path())));
+    };
+    set("XDG_CONFIG_HOME", configHome);
+    set("HOME", home);
+    const QString path = IniSettingsStore::filePath(App);
+    const bool wrote = IniSettingsStore::write(App, Section, QStringLiteral("k"), QStringLiteral("v"));
+    const QString readBack = IniSettingsStore::read(App, Section, QStringLiteral("k"));
+    qputenv("HOME", savedHome);
+
+    if (folder.isEmpty()) {
+        // No store at all: nothing is written anywhere, nothing read.
+        QVERIFY(path.isEmpty());
+        QVERIFY(!wrote);
+        QVERIFY(readBack.isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/.config/") + App));
+    } else {
+        folder.replace(QLatin1Char('@'), m_home->path());
+        QCOMPARE(path, folder + QStringLiteral("/Gemscry/Gemscry.ini"));
+        QVERIFY(wrote);
+        QCOMPARE(readBack, QStringLiteral("v"));
+    }
 }
 
 void TestSettingsStore::everyCodeSurvivesTheFile()

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void askedOnlyBeyondFourteenDays();
     void answerNoRestartsTheInterval();
     void answerYesOpensPageAfterBothWrites();
+    void unansweredQuestionChangesNothing();
     void installWrittenBack_data();
     void installWrittenBack();
     void unreadableDateStartsAfresh_data();
@@ -179,6 +180,21 @@ void TestUpdateReminder::answerYesOpensPageAfterBothWrites()
                            writeEvent(Install, QStringLiteral("2")),
                            writeEvent(Duration, QStringLiteral("12/12/2026")), downloadEvent() }));
     QCOMPARE(runtime.opened.size(), 1);
+}
+
+void TestUpdateReminder::unansweredQuestionChangesNothing()
+{
+    // The session ended while the box was open: the box answers NoButton.
+    FakeRuntime runtime;
+    put(runtime, Duration, QStringLiteral("11/1/2026"));
+    put(runtime, Install, QStringLiteral("-3"));
+    const auto before = runtime.store;
+    runtime.answers = { NoButton };
+
+    QCOMPARE(RunUpdateReminder(runtime), ReminderOutcome::Unanswered);
+    QCOMPARE(runtime.events, QStringList{ QStringLiteral("box: ") + modHelp::updateReminderText() });
+    QCOMPARE(runtime.store, before);
+    QVERIFY(runtime.opened.isEmpty());
 }
 
 void TestUpdateReminder::installWrittenBack_data()

@@ -1,11 +1,11 @@
 #include "ui/inisettingsstore.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QVariant>
 
 // QSettings writes through a temporary file and a rename and keeps one cached
@@ -65,15 +65,23 @@ void restore(const QString &path, bool existed, const QByteArray &bytes)
 
 QString filePath(const QString &application)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QLatin1Char('/') + application + QLatin1Char('/') + application
+    // Only the user's own environment says where their files go. Without
+    // it Qt would pick the root folder's ".config", outside any home.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(home))
+            return QString();
+        config = home + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(config) + QLatin1Char('/') + application + QLatin1Char('/') + application
         + QStringLiteral(".ini");
 }
 
 QString read(const QString &application, const QString &section, const QString &key)
 {
     const QString path = filePath(application);
-    if (!QFileInfo(path).isFile())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return QString();
     QSettings settings(path, QSettings::IniFormat);
     // An access error here can only come from re-sending a value put back
@@ -88,7 +96,7 @@ bool write(const QString &application, const QString &section, const QString &ke
            const QString &value)
 {
     const QString path = filePath(application);
-    if (!usableFilePath(path))
+    if (path.isEmpty() || !usableFilePath(path))
         return false;
     const bool existed = QFileInfo::exists(path);
     QByteArray before;

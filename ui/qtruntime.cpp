@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ui/inisettingsstore.h"
@@ -50,9 +51,9 @@ MessageButton QtRuntime::messageBox(const MessageRequest &request)
 
     const int answer = box.exec();
     // The program began to end while the box was open (the session is
-    // closing): that is no one's Yes.
+    // closing): nobody answered.
     if (processEnding())
-        return request.buttons & NoAnswerButton ? NoAnswerButton : OkButton;
+        return NoButton;
     switch (answer) {
     case QMessageBox::Yes: return YesButton;
     case QMessageBox::No: return NoAnswerButton;
@@ -74,7 +75,9 @@ void QtRuntime::openAddress(const QString &address)
     candidates += qEnvironmentVariable("BROWSER").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString &candidate : std::as_const(candidates)) {
         const QString program = QStandardPaths::findExecutable(candidate);
-        if (!program.isEmpty() && QProcess::startDetached(program, {address}))
+        // Started in the root folder, so that a browser it leaves running
+        // keeps no removable drive or deleted folder of ours busy.
+        if (!program.isEmpty() && QProcess::startDetached(program, {address}, QStringLiteral("/")))
             return;
     }
 }
@@ -120,6 +123,55 @@ float QtRuntime::nextRandom()
     return static_cast<float>(m_generator() >> 8) * (1.0f / 16777216.0f);
 }
 
+namespace {
+
+// A folder of the user's alone: a real directory, not a link, owned by the
+// user, with no way in for group or others.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0
+        && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// The same, made first (mode 0700) when there is nothing at that path yet.
+bool makePrivateFolder(const QString &path)
+{
+    ::mkdir(QFile::encodeName(path).constData(), 0700);
+    return isPrivateFolder(path);
+}
+
+bool ownedByUser(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid == ::getuid();
+}
+
+// Where the lock may live: the session's runtime folder; without one, a
+// folder of our own in the temporary folder; where another user has taken
+// that name, or left it open to others, the user's cache folder. A name in
+// a shared folder that anyone could create first would let another user
+// lock every copy out.
+QString instanceLockFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return runtime;
+    const QString temporary = QDir::tempPath() + QStringLiteral("/gemscry-") + QString::number(::getuid());
+    if (makePrivateFolder(temporary))
+        return temporary;
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) {
+        const QString home = qEnvironmentVariable("HOME");
+        cache = QDir::isAbsolutePath(home) ? home + QStringLiteral("/.cache") : QString();
+    }
+    if (!cache.isEmpty() && QDir().mkpath(cache) && makePrivateFolder(cache + QStringLiteral("/gemscry")))
+        return cache + QStringLiteral("/gemscry");
+    return QString();
+}
+
+} // namespace
+
 QString QtRuntime::instanceLockPath(const QString &programPath)
 {
     QFileInfo program(programPath);
@@ -128,32 +180,30 @@ QString QtRuntime::instanceLockPath(const QString &programPath)
         : program.canonicalFilePath();
     const QByteArray digest =
         QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-
-    // XDG_RUNTIME_DIR is private to the user; without it the shared temporary
-    // directory serves, with the user id in the name to keep users apart.
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeDir.isEmpty())
-        return runtimeDir + QStringLiteral("/gemscry-") + QString::fromLatin1(digest)
-            + QStringLiteral(".lock");
-    return QDir::tempPath() + QStringLiteral("/gemscry-") + QString::number(::getuid())
-        + QLatin1Char('-') + QString::fromLatin1(digest) + QStringLiteral(".lock");
+    const QString folder = instanceLockFolder();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("/gemscry-") + QString::fromLatin1(digest) + QStringLiteral(".lock");
 }
 
 bool QtRuntime::otherInstanceRunning()
 {
     if (m_instanceLock)
         return false; // this copy already holds it
-    auto lock = std::make_unique<QLockFile>(
-        instanceLockPath(QCoreApplication::applicationFilePath()));
+    const QString path = instanceLockPath(QCoreApplication::applicationFilePath());
+    if (path.isEmpty())
+        return false; // nowhere to keep a lock: start rather than refuse
+    auto lock = std::make_unique<QLockFile>(path);
     // A lock whose owner is gone (killed, crashed) is recognised by its
     // process id and taken over by tryLock itself.
     if (lock->tryLock(0)) {
         m_instanceLock = std::move(lock);
         return false;
     }
-    // Only a lock held by a live copy means "running"; a directory we cannot
-    // write to must not keep the program from starting.
-    return lock->error() == QLockFile::LockFailedError;
+    // Only a lock of the user's own, held by a live copy, means "running";
+    // a folder we cannot write to, or a file someone else put there, must
+    // not keep the program from starting.
+    return lock->error() == QLockFile::LockFailedError && ownedByUser(path);
 }
 
 void QtRuntime::endProcess(int status)

@@ -31,7 +31,8 @@ public:
     bool otherInstanceRunning() override;
     void endProcess(int status) override;
 
-    // Where the other-instance lock lives for the program file at programPath.
+    // Where the other-instance lock lives for the program file at programPath:
+    // always in a folder of the user's alone; empty when there is none.
     static QString instanceLockPath(const QString &programPath);
 
 private:

@@ -41,7 +41,8 @@ public:
     static QString applicationTitle() { return QStringLiteral("Gemscry"); }
 
     // Modal; returns the button the user chose (the default one if the box
-    // was dismissed some other way, OkButton for a single-button box).
+    // was dismissed some other way, OkButton for a single-button box), or
+    // NoButton when the program began to end while the box was open.
     virtual MessageButton messageBox(const MessageRequest &request) = 0;
 
     // Hands an address to the desktop and returns at once. Failures are silent.

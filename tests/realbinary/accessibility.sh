@@ -24,8 +24,12 @@ walk() {
 mapfile -t crystals < <("$settingstool" crystals)
 [ "${#crystals[@]}" -eq 31 ] || fail "settingstool did not list the 31 crystals"
 
+# Started from a folder of its own, which no browser it starts may keep busy.
+mkdir "$H/started-here"
+cd "$H/started-here"
 start_gemscry
 pid=$LAST_PID
+cd - >/dev/null
 main=$(wait_for_window '^Gemscry v1\.10$')
 walk main "$OPENED" "${crystals[@]}"
 
@@ -38,4 +42,6 @@ exit_screen=$(open_exit_screen "$main")
 walk exit "$OPENED"
 wait_for_exit "$pid" 10
 [ "$EXIT_STATUS" -eq 0 ] || fail "Exit through its action ended the program with status $EXIT_STATUS"
+[ "$(sort -u "$OPENED.cwd")" = / ] || fail "the browser was started in $(sort -u "$OPENED.cwd" | tr '\n' ' ')"
+[ "$(wc -l <"$OPENED.cwd")" -eq "$(wc -l <"$OPENED")" ] || fail "not every address was handed over"
 echo "accessibility: ok"

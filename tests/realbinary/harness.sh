@@ -1,7 +1,8 @@
 # Drives the real gemscry binary the way a desktop does, for the tests in
 # this folder (sourced, not run). Each test gets its own Xvfb screen, its own
 # HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR, and a stand-in xdg-open first on
-# PATH that records every address it is handed, one per line, in $OPENED.
+# PATH that records every address it is handed, one per line, in $OPENED,
+# and the folder it was started in, in $OPENED.cwd.
 #
 #   harness_init /path/to/gemscry
 #   start_gemscry; wait_for_window '^Gemscry v1\.10$'; ...
@@ -69,6 +70,7 @@ harness_init() {
     cat >"$H/bin/xdg-open" <<STUB
 #!/bin/sh
 printf '%s\n' "\$*" >>"$OPENED"
+pwd >>"$OPENED.cwd"
 STUB
     chmod +x "$H/bin/xdg-open"
 
@@ -298,4 +300,29 @@ keymap_add() {
     ADD="$symbols" awk '/^xkb_symbols/ { inside = 1 } inside && /^};/ { printf "%s", ENVIRON["ADD"]; inside = 0 } { print }' \
         "$keymap" >"$keymap.new"
     xkbcomp "$keymap.new" "$DISPLAY" 2>/dev/null || fail "could not load the keymap"
+}
+
+# menu_height MAIN: the main window's layout starts below its menu bar.
+menu_height() {
+    echo $(($(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x//p') - 365))
+}
+
+# reading_and_refresh MAIN SECONDS: a click on the ball shows a reading and
+# Refresh (alt+r) brings the ball back, each within the time.
+reading_and_refresh() {
+    local main=$1 limit=$2 top idle i
+    top=$(menu_height "$main")
+    idle=$(window_hash "$main" 232 $((top + 100)) 300 100)
+    click_at "$main" 70 $((top + 110))
+    for i in $(seq $((limit * 20))); do
+        [ "$(window_hash "$main" 232 $((top + 100)) 300 100)" != "$idle" ] && break
+        sleep 0.05
+    done
+    [ "$(window_hash "$main" 232 $((top + 100)) 300 100)" != "$idle" ] || fail "no reading within ${limit}s"
+    press "$main" alt+r
+    for i in $(seq $((limit * 20))); do
+        [ "$(window_hash "$main" 232 $((top + 100)) 300 100)" = "$idle" ] && return 0
+        sleep 0.05
+    done
+    fail "Refresh was not handled within ${limit}s"
 }

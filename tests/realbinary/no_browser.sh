@@ -30,31 +30,6 @@ actions=(
     "exit|click 513 298|velmorasoftwares"
 )
 
-# The main window's layout starts below its menu bar.
-menu_height() {
-    echo $(($(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x//p') - 365))
-}
-
-# reading_and_refresh MAIN SECONDS: a click on the ball shows a reading and
-# Refresh (alt+r) brings the ball back, each within the time.
-reading_and_refresh() {
-    local main=$1 limit=$2 top idle i
-    top=$(menu_height "$main")
-    idle=$(window_hash "$main" 232 $((top + 100)) 300 100)
-    click_at "$main" 70 $((top + 110))
-    for i in $(seq $((limit * 20))); do
-        [ "$(window_hash "$main" 232 $((top + 100)) 300 100)" != "$idle" ] && break
-        sleep 0.05
-    done
-    [ "$(window_hash "$main" 232 $((top + 100)) 300 100)" != "$idle" ] || fail "no reading within ${limit}s"
-    press "$main" alt+r
-    for i in $(seq $((limit * 20))); do
-        [ "$(window_hash "$main" 232 $((top + 100)) 300 100)" = "$idle" ] && return 0
-        sleep 0.05
-    done
-    fail "Refresh was not handled within ${limit}s"
-}
-
 # act WINDOW INPUT: gives one input to one window.
 act() {
     local window=$1 top=0

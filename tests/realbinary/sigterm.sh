@@ -3,8 +3,8 @@
 # with the main window, a modal box over it, the exit screen, the update
 # question, the "already running" box. Each time the program ends within two
 # seconds with status 0, says nothing on stderr, opens no page and leaves the
-# settings file whole: the bytes it had, or for the update question (which
-# writes when it is answered) a date that is still readable.
+# settings file byte for byte as it was: an update question that nobody
+# answered records nothing.
 source "$(dirname "$0")/harness.sh"
 harness_init "$1"
 tool=$2
@@ -80,9 +80,10 @@ for row in "${cases[@]}"; do
     [ ! -s "$OPENED" ] || fail "$state: a page was opened on the way out: $(cat "$OPENED")"
 
     if [ "$state" = reminder ]; then
-        duration=$("$tool" gemscry get Duration)
-        [ "$duration" = "$old" ] || [ "$duration" = "$today" ] || fail "$state: Duration became '$duration'"
-        [ "$("$tool" gemscry get Install)" = 4 ] || fail "$state: Install lost its value"
+        # Nobody answered the question, so nothing of it may be recorded.
+        [ "$("$tool" gemscry get Duration)" = "$old" ] || fail "$state: Duration moved on an unanswered question"
+        [ "$("$tool" gemscry get Install)" = 4 ] || fail "$state: Install changed"
+        cmp -s "$ini" "$H/before.ini" || fail "$state: the settings file changed"
         expect_quiet_stderr "$state"
     elif [ -n "$first" ]; then
         cmp -s "$ini" "$H/before.ini" || fail "$state: the settings file changed"
