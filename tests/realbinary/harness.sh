@@ -273,6 +273,17 @@ open_exit_screen() {
     fail "the exit screen did not replace the main window"
 }
 
+# wait_until_gone WINDOW WHAT: waits up to three seconds for WINDOW to be
+# shown no more; fails naming WHAT otherwise.
+wait_until_gone() {
+    local i
+    for i in $(seq 60); do
+        visible_windows | grep -qx "$1" || return 0
+        sleep 0.05
+    done
+    fail "$2 did not close"
+}
+
 # wait_for_new_window REGEX KNOWN...: prints the id of a visible window whose
 # title matches and that is none of the KNOWN ones; returns 1 if none shows
 # within three seconds.

@@ -97,11 +97,7 @@ sleep 0.5
 [ ! -s "$OPENED" ] || fail "the main window opened a page while the About box was open: $(cat "$OPENED")"
 [ -n "$(windows_named '^Gemscry v1\.10$' | grep -x "$about")" ] || fail "the About box closed"
 press "$about" Escape
-for i in $(seq 60); do
-    [ -z "$(windows_named '^Gemscry v1\.10$' | grep -vx "$main")" ] && break
-    sleep 0.05
-done
-[ -z "$(windows_named '^Gemscry v1\.10$' | grep -vx "$main")" ] || fail "the About box did not close"
+wait_until_gone "$about" "the About box"
 click_at "$main" 30 $((top + 110))
 for i in $(seq 60); do
     [ "$(ball)" != "$idle" ] && break

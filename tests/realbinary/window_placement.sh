@@ -24,11 +24,7 @@ about=$(wait_for_new_window '^Gemscry v1\.10$' "$main") || fail "the About box d
 expect_size "$about" "the About box" 469 217
 wait_centred "$about" "the About box"
 press "$about" Escape
-for i in $(seq 60); do
-    [ -z "$(windows_named '^Gemscry v1\.10$' | grep -vx "$main")" ] && break
-    sleep 0.05
-done
-[ -z "$(windows_named '^Gemscry v1\.10$' | grep -vx "$main")" ] || fail "the About box did not close"
+wait_until_gone "$about" "the About box"
 
 exit_screen=$(open_exit_screen "$main")
 expect_size "$exit_screen" "the exit screen" 741 315
