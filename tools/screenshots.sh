@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Photographs the three windows (main, About, exit screen) on a private Xvfb
 # screen, with a light and a dark desktop theme, at scale 1 and 2, into
-# docs/screenshots/themes/. Needs xvfb, xdotool and imagemagick; the dark
-# theme comes from Qt's GTK platform theme (qt6-gtk-platformtheme) with
-# GTK's Adwaita:dark.
+# docs/screenshots/themes/; then once more under the Openbox window manager,
+# frames included, into docs/screenshots/wm/, with a view of the whole
+# screen around the main window. Needs xvfb, xdotool, imagemagick and
+# openbox; the dark theme comes from Qt's GTK platform theme
+# (qt6-gtk-platformtheme) with GTK's Adwaita:dark.
 #   tools/screenshots.sh [path/to/gemscry]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 gemscry=$(readlink -f "${1:-$top/build/gemscry}")
 out="$top/docs/screenshots/themes"
-mkdir -p "$out"
+mkdir -p "$out" "$top/docs/screenshots/wm"
+frame=() # import's options for a window; -frame once a manager draws frames
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 2000x1400x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 2000x1400x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 
@@ -45,17 +48,21 @@ shoot() { # theme scale
     pid=$!
     main=$(window_with_size '^Gemscry v1\.10$' $((608 * scale)))
     sleep 0.5
-    import -window "$main" "$out/main-$theme-x$scale.png"
+    import "${frame[@]}" -window "$main" "$out/main-$theme-x$scale.png"
+    if [ ${#frame[@]} -gt 0 ]; then
+        # Half size: where the window stands on the screen is the point.
+        import -window root -resize 50% -depth 8 "$out/screen-$theme-x$scale.png"
+    fi
     xdotool windowfocus --sync "$main"; xdotool key alt+h a
     about=$(window_with_size '^Gemscry v1\.10$' $((469 * scale)))
     sleep 0.3
-    import -window "$about" "$out/about-$theme-x$scale.png"
+    import "${frame[@]}" -window "$about" "$out/about-$theme-x$scale.png"
     xdotool windowfocus --sync "$about"; xdotool key Escape
     sleep 0.3
     xdotool windowfocus --sync "$main"; xdotool key alt+f x
     nag=$(window_with_size '^Gemscry v1\.10$' $((741 * scale)))
     sleep 0.3
-    import -window "$nag" "$out/exit-screen-$theme-x$scale.png"
+    import "${frame[@]}" -window "$nag" "$out/exit-screen-$theme-x$scale.png"
     kill -TERM "$pid"
     wait "$pid" || true
 }
@@ -67,4 +74,23 @@ for theme in light dark; do
         shoot "$theme" "$scale"
     done
 done
+ls "$out"
+
+# The same windows as a desktop shows them, in Openbox's frames, with a
+# configuration of the script's own rather than the user's.
+cat >"$work/openbox-rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+</openbox_config>
+XML
+openbox --sm-disable --config-file "$work/openbox-rc.xml" >/dev/null 2>&1 &
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+out="$top/docs/screenshots/wm"
+frame=(-frame)
+shoot light 1
 ls "$out"

@@ -275,6 +275,32 @@ open_exit_screen() {
     fail "the exit screen did not replace the main window"
 }
 
+# wait_until_gone WINDOW WHAT: waits up to three seconds for WINDOW to be
+# shown no more; fails naming WHAT otherwise.
+wait_until_gone() {
+    local i
+    for i in $(seq 60); do
+        visible_windows | grep -qx "$1" || return 0
+        sleep 0.05
+    done
+    fail "$2 did not close"
+}
+
+# wait_for_new_window REGEX KNOWN...: prints the id of a visible window whose
+# title matches and that is none of the KNOWN ones; returns 1 if none shows
+# within three seconds.
+wait_for_new_window() {
+    local regex=$1 i id
+    shift
+    for i in $(seq 60); do
+        for id in $(windows_named "$regex"); do
+            [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
 # keymap_add TEXT: puts each non-ASCII character of TEXT on a key of its own
 # on the test screen; call it before starting the program. Otherwise xdotool
 # remaps a spare key for each such character while it types, and a program
@@ -325,4 +351,63 @@ reading_and_refresh() {
         sleep 0.05
     done
     fail "Refresh was not handled within ${limit}s"
+
+# start_openbox: puts a standard EWMH window manager (Openbox) on the test's
+# screen and waits until it manages it. It reads a configuration of the
+# test's own, never a user's or the system's, and is stopped with the rest.
+start_openbox() {
+    local i
+    cat >"$H/openbox-rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+</openbox_config>
+XML
+    openbox --sm-disable --config-file "$H/openbox-rc.xml" >/dev/null 2>"$H/openbox.log" &
+    PIDS+=("$!")
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not take the screen: $(cat "$H/openbox.log")"
+}
+
+# window_box WINDOW [frame]: "x y width height" of WINDOW's client area on
+# the screen or, with "frame", of the frame that the window manager draws
+# around it (from the extents it announces in _NET_FRAME_EXTENTS).
+window_box() {
+    local info x y w h l=0 r=0 t=0 b=0 extents
+    info=$(xwininfo -id "$1" 2>/dev/null) || fail "window $1 is gone"
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    if [ "${2:-}" = frame ]; then
+        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+        [ -n "$extents" ] || fail "window $1 has no frame"
+        read -r l r t b <<<"$extents"
+    fi
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# wait_centred WINDOW WHAT [frame]: waits up to three seconds for the box of
+# window_box to stand in the middle of the screen, to within a pixel either
+# way; fails with where WHAT stands otherwise.
+wait_centred() {
+    local window=$1 what=$2 part=${3:-} root screen_w screen_h box x y w h i
+    root=$(xwininfo -root)
+    screen_w=$(sed -n 's/^ *Width: *//p' <<<"$root")
+    screen_h=$(sed -n 's/^ *Height: *//p' <<<"$root")
+    for i in $(seq 60); do
+        box=$(window_box "$window" $part) || exit 1
+        read -r x y w h <<<"$box"
+        # Twice the distance between the centres, so that odd sizes stay whole.
+        if (( (2 * x + w - screen_w) ** 2 <= 4 && (2 * y + h - screen_h) ** 2 <= 4 )); then
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "$what: ${part:-client area} at $x,$y (${w}x$h) is not centred on the ${screen_w}x$screen_h screen"
 }
