@@ -351,6 +351,7 @@ reading_and_refresh() {
         sleep 0.05
     done
     fail "Refresh was not handled within ${limit}s"
+}
 
 # start_openbox: puts a standard EWMH window manager (Openbox) on the test's
 # screen and waits until it manages it. It reads a configuration of the
