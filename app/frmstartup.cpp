@@ -1,51 +1,45 @@
 #include "app/frmstartup.h"
 
-#include <QCloseEvent>
-
-#include "app/exitprogram.h"
 #include "app/updatereminder.h"
 #include "divination/frmmain.h"
 #include "outreach/cobrand.h"
 #include "ui/pictures.h"
+#include "ui/program.h"
 #include "ui/runtime.h"
 #include "ui/windowgeometry.h"
 
-frmStartup::frmStartup(Runtime &runtime)
-    : m_runtime(runtime)
+frmStartup::frmStartup(Program &program)
+    : m_program(program)
 {
     setObjectName(QStringLiteral("frmStartup"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_imgIcon.add(QString(), Pictures::programIconPath());
-    m_runtime.forms().load(this);
-}
-
-frmStartup::~frmStartup()
-{
-    m_runtime.forms().unload(this);
+    m_imgIcon.add(Pictures::programIconPath());
+    new FormLifetime(m_program, this, [this] { Form_Unload(); });
 }
 
 void frmStartup::Form_Load()
 {
-    if (m_runtime.otherInstanceRunning()) {
+    Runtime &runtime = m_program.runtime();
+    if (runtime.otherInstanceRunning()) {
         MessageRequest message;
         message.text = QStringLiteral("Application is already running");
         message.buttons = OkButton;
         message.icon = MessageIcon::Information;
         message.defaultButton = OkButton;
-        m_runtime.messageBox(message);
-        ExitProgram(m_runtime);
+        runtime.messageBox(message);
+        ExitProgram(m_program);
         return;
     }
 
-    m_runtime.reseedRandom();
+    runtime.reseedRandom();
 
     // The main window waits for the reminder's question and any page it
     // opens; whatever the reminder makes of the store, start-up goes on.
-    modHelp::RunUpdateReminder(m_runtime);
-    if (m_runtime.processEnding())
+    UpdateReminder::RunUpdateReminder(runtime);
+    if (m_program.ending())
         return; // the session ended while the question was open
 
-    m_main = new frmMain(m_runtime);
+    m_main = new frmMain(m_program);
     WindowGeometry::centreOnScreen(m_main);
     m_main->show();
 
@@ -57,18 +51,11 @@ void frmStartup::CoBrand_Randomize()
 {
     if (!m_main)
         return;
-    intCoBrandRandomNumber = CoBrand::number(m_runtime.nextRandom());
-    CoBrand::apply(intCoBrandRandomNumber, m_main->ui.lblCobrand, m_main->ui.lblFullBrand);
-}
-
-void frmStartup::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    if (m_runtime.forms().unload(this))
-        Form_Unload();
+    intCoBrandRandomNumber = CoBrand::number(m_program.runtime().nextRandom());
+    m_main->bringPromotionToFront(CoBrand::coBrandInFront(intCoBrandRandomNumber));
 }
 
 void frmStartup::Form_Unload()
 {
-    ExitProgram(m_runtime);
+    ExitProgram(m_program);
 }

@@ -6,20 +6,18 @@
 #include "divination/frmmain.h"
 #include "ui/imagelist.h"
 
-class Runtime;
+class Program;
 
 // The window the user never sees. Loading it runs the start-up sequence
 // (turn away a second copy, seed the random generator, the update reminder,
 // show the main window, hide itself, pick the promotional label), and it
-// stays loaded and hidden for the whole run: it holds the program icon for
-// the exit screen, and closing it ends the program.
+// stays loaded and hidden for the whole run: closing it ends the program.
 class frmStartup : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmStartup(Runtime &runtime);
-    ~frmStartup() override;
+    explicit frmStartup(Program &program);
 
     void Form_Load();
     void Form_Unload();
@@ -31,11 +29,8 @@ public:
 
     frmMain *mainWindow() const { return m_main; }
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    Runtime &m_runtime;
+    Program &m_program;
     ImageList m_imgIcon;
     QPointer<frmMain> m_main;
 };

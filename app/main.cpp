@@ -1,12 +1,13 @@
 #include <QApplication>
 
-#include "app/program.h"
+#include "app/runprogram.h"
+#include "ui/buildfacts.h"
 #include "ui/qtruntime.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("com.velmora.Gemscry"));
+    QApplication::setDesktopFileName(QString::fromLatin1(BuildFacts::DesktopId));
     QtRuntime runtime;
     return runProgram(runtime);
 }

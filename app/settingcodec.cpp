@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace modHelp {
+namespace Settings {
 
 namespace {
 
@@ -67,4 +67,4 @@ QString DecodeSettingText(const QString &text)
     return shifted(text, -Shift);
 }
 
-} // namespace modHelp
+} // namespace Settings

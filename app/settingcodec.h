@@ -8,7 +8,7 @@
 // A character whose shifted code leaves 0..255, or that the code page cannot
 // hold at all, is skipped; neither operation ever reports an error. It does
 // not know about the store or about which keys exist.
-namespace modHelp {
+namespace Settings {
 
 QString EncodeSettingText(const QString &text);
 QString DecodeSettingText(const QString &text);
@@ -19,4 +19,4 @@ QString DecodeSettingText(const QString &text);
 int settingCodeOf(QChar character);
 QChar settingCharacterOf(int code); // code must lie in 0..255
 
-} // namespace modHelp
+} // namespace Settings

@@ -3,7 +3,7 @@
 #include "app/settingcodec.h"
 #include "ui/runtime.h"
 
-namespace modHelp {
+namespace Settings {
 
 QString settingsSection()
 {
@@ -23,4 +23,4 @@ bool WriteSetting(Runtime &runtime, const QString &plainKey, const QString &plai
                                 EncodeSettingText(plainKey), EncodeSettingText(plainValue));
 }
 
-} // namespace modHelp
+} // namespace Settings

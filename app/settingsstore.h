@@ -8,7 +8,7 @@ class Runtime;
 // values in, encoded ones in the store. The application name is the running
 // executable's base name, asked for at every access, and the section is always
 // "Settings". What the keys mean belongs to their users (the update reminder).
-namespace modHelp {
+namespace Settings {
 
 QString settingsSection();
 
@@ -17,4 +17,4 @@ QString ReadSetting(Runtime &runtime, const QString &plainKey);
 // False when the store refused the write; the value is then not stored.
 bool WriteSetting(Runtime &runtime, const QString &plainKey, const QString &plainValue);
 
-} // namespace modHelp
+} // namespace Settings

@@ -7,7 +7,10 @@
 #include "outreach/modhelp.h"
 #include "ui/runtime.h"
 
-namespace modHelp {
+namespace UpdateReminder {
+
+using Settings::ReadSetting;
+using Settings::WriteSetting;
 
 namespace {
 
@@ -108,8 +111,8 @@ ReminderOutcome RunUpdateReminder(Runtime &runtime)
 
     if (answer != YesButton)
         return ReminderOutcome::AnsweredNo;
-    OpenDownloadPage(runtime);
+    modHelp::OpenDownloadPage(runtime);
     return ReminderOutcome::AnsweredYes;
 }
 
-} // namespace modHelp
+} // namespace UpdateReminder

@@ -12,7 +12,7 @@ class Runtime;
 // the answer void. A write the store refuses ends the reminder there, without
 // a word to the user. It holds no state of its own: the two stored values are
 // its memory. Showing the main window afterwards is the caller's business.
-namespace modHelp {
+namespace UpdateReminder {
 
 enum class ReminderOutcome {
     FirstStart, // date recorded, nothing asked
@@ -31,4 +31,4 @@ QString updateReminderText();
 // Start-up ignores the outcome; the tests do not.
 ReminderOutcome RunUpdateReminder(Runtime &runtime);
 
-} // namespace modHelp
+} // namespace UpdateReminder

@@ -19,7 +19,7 @@
 #include <QList>
 
 #include "divination/frmmain.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 
 namespace {
 
@@ -37,19 +37,6 @@ void report(const char *what, QList<qint64> nanoseconds)
 // Counts the paint events a widget receives, so a round that repainted
 // nothing (a window never exposed, a repaint optimised away) cannot pass for
 // a fast one.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 [[noreturn]] void fail(const char *message)
 {
     std::fprintf(stderr, "bench_reading: %s\n", message);
@@ -68,18 +55,19 @@ int main(int argc, char *argv[])
         fail("the number of rounds must be positive");
 
     FakeRuntime runtime;
+    Program program(runtime);
     std::mt19937 generator(20261212);
     std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
     for (int i = 0; i < rounds; ++i)
         runtime.randomValues.append(uniform(generator));
 
-    auto *window = new frmMain(runtime);
+    auto *window = new frmMain(program);
     window->show();
     QCoreApplication::processEvents();
     PaintCounter picturePaints;
     PaintCounter textPaints;
-    window->ui.picCrystal->installEventFilter(&picturePaints);
-    window->ui.lblCrystalDesc->installEventFilter(&textPaints);
+    control<PictureBox>(window, "picCrystal")->installEventFilter(&picturePaints);
+    control<QLabel>(window, "lblCrystalDesc")->installEventFilter(&textPaints);
 
     QList<qint64> readings;
     QList<qint64> refreshes;
@@ -92,7 +80,7 @@ int main(int argc, char *argv[])
         window->picCrystal_Click();
         window->repaint();
         readings.append(timer.nsecsElapsed());
-        if (window->ui.lblCrystalName->text().isEmpty() || window->ui.picCrystal->isEnabled())
+        if (control<QLabel>(window, "lblCrystalName")->text().isEmpty() || control<PictureBox>(window, "picCrystal")->isEnabled())
             fail("a click on the ball drew no reading");
         if (picturePaints.paints + textPaints.paints < paints + 2)
             fail("the reading was not painted");
@@ -102,7 +90,7 @@ int main(int argc, char *argv[])
         window->cmdRefresh_Click();
         window->repaint();
         refreshes.append(timer.nsecsElapsed());
-        if (!window->ui.lblCrystalName->text().isEmpty() || !window->ui.picCrystal->isEnabled())
+        if (!control<QLabel>(window, "lblCrystalName")->text().isEmpty() || !control<PictureBox>(window, "picCrystal")->isEnabled())
             fail("Refresh did not bring the ball back");
         if (picturePaints.paints + textPaints.paints < paints + 2)
             fail("the ball was not painted");

@@ -1,9 +1,7 @@
 #include "divination/frmmain.h"
 
-#include <QCloseEvent>
 #include <QLayout>
 
-#include "app/frmstartup.h"
 #include "divination/crystalcatalogue.h"
 #include "divination/crystaldraw.h"
 #include "outreach/frmabout.h"
@@ -11,6 +9,7 @@
 #include "outreach/modhelp.h"
 #include "ui/designfonts.h"
 #include "ui/pictures.h"
+#include "ui/program.h"
 #include "ui/runtime.h"
 #include "ui/windowgeometry.h"
 
@@ -31,11 +30,13 @@ QString crystalBallName()
 
 } // namespace
 
-frmMain::frmMain(Runtime &runtime, QWidget *parent)
+frmMain::frmMain(Program &program, QWidget *parent)
     : QMainWindow(parent)
-    , m_runtime(runtime)
+    , m_program(program)
+    , m_runtime(program.runtime())
 {
     ui.setupUi(this);
+    setWindowTitle(QString::fromLatin1(BuildFacts::Caption));
     DesignFonts::apply(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -44,12 +45,9 @@ frmMain::frmMain(Runtime &runtime, QWidget *parent)
     setWindowIcon(Pictures::programIcon());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (int position = 0; position < CrystalCatalogue::Count; ++position) {
-        const char *key = CrystalCatalogue::entry(position).pictureKey;
-        m_img.add(QString::fromLatin1(key), CrystalCatalogue::picturePath(key));
-    }
-    m_img.add(QString::fromLatin1(CrystalCatalogue::CrystalBallKey),
-              CrystalCatalogue::picturePath(CrystalCatalogue::CrystalBallKey));
+    for (int position = 0; position < CrystalCatalogue::Count; ++position)
+        m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::entry(position).pictureKey));
+    m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::CrystalBallKey));
     ui.picCrystal->setPicture(m_img.picture(CrystalCatalogue::CrystalBallPicture));
 
     const QCursor hand = Pictures::handCursor();
@@ -84,13 +82,8 @@ frmMain::frmMain(Runtime &runtime, QWidget *parent)
     connect(ui.mnuMakeMoney, &QAction::visibleChanged, this,
             [this] { ui.mnuMakeMoney->setEnabled(ui.mnuMakeMoney->isVisible()); });
 
-    m_runtime.forms().load(this);
+    new FormLifetime(m_program, this, [this] { Form_Unload(); });
     Form_Load();
-}
-
-frmMain::~frmMain()
-{
-    m_runtime.forms().unload(this);
 }
 
 void frmMain::Form_Load()
@@ -149,30 +142,29 @@ void frmMain::mnuAbout_Click()
 {
     // A fresh box each time, so every opening shows its designed state; it
     // deletes itself when it closes.
-    auto *about = new frmAbout(m_runtime, this);
+    auto *about = new frmAbout(m_program, this);
     about->exec();
-}
-
-void frmMain::closeEvent(QCloseEvent *event)
-{
-    // The close is never refused; the handler runs only on the first close.
-    event->accept();
-    if (m_runtime.forms().unload(this))
-        Form_Unload();
 }
 
 void frmMain::Form_Unload()
 {
     // When the program is already ending this window is only being
     // discarded; the exit screen is for a user who closed it.
-    if (m_runtime.forms().closingAll())
+    if (m_program.ending())
         return;
     // The exit screen shows itself, centred and on top, and from now on it
     // alone ends the program. The start-up window stays loaded and hidden
-    // to keep the run going and to lend the exit screen its icon.
-    new frmNagScreen2(m_runtime);
-    for (QWidget *form : m_runtime.forms().loaded()) {
-        if (auto *startup = qobject_cast<frmStartup *>(form))
-            startup->hide();
-    }
+    // to keep the run going.
+    new frmNagScreen2(m_program);
+    if (QWidget *startup = m_program.find(QStringLiteral("frmStartup")))
+        startup->hide();
+}
+
+void frmMain::bringPromotionToFront(bool coBrand)
+{
+    QWidget *front = coBrand ? static_cast<QWidget *>(ui.lblCobrand) : ui.lblFullBrand;
+    QWidget *back = coBrand ? static_cast<QWidget *>(ui.lblFullBrand) : ui.lblCobrand;
+    front->raise();
+    front->show();
+    back->hide();
 }

@@ -5,6 +5,7 @@
 #include "ui/imagelist.h"
 #include "ui_frmMain.h"
 
+class Program;
 class Runtime;
 
 // The main window, the one the user works with. Its look is entirely the
@@ -14,17 +15,20 @@ class Runtime;
 //
 // How the program hangs together: every service from the outside world
 // (message boxes, the browser, settings, clock, random values, the process
-// end) comes through the Runtime passed in, so the same window runs for real
-// and under the tests' recording fake. A window is "loaded" while it is in
-// runtime.forms(); it leaves that collection when it closes, and its closing
-// handler runs only then, once.
+// end) comes through the Runtime of the Program passed in, so the same window
+// runs for real and under the tests' recording fake. Each window's life in
+// the program (loaded while it exists, its closing handler run once, at its
+// first close) is a FormLifetime. Layers depend one way: app/ (start-up and
+// the run) uses divination/ (this window, the catalogue), which uses
+// outreach/ (the site, the exit screen, the About box), which uses ui/ (the
+// floor: layouts, pictures, the Runtime seam, Program). Logic that needs no
+// widget lives in the gemscry_logic library, which links Qt Core alone.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmMain(Runtime &runtime, QWidget *parent = nullptr);
-    ~frmMain() override;
+    explicit frmMain(Program &program, QWidget *parent = nullptr);
 
     // The 32 pictures: 1 to 31 the crystals in catalogue order, 32 the ball.
     const ImageList &IMG() const { return m_img; }
@@ -46,15 +50,16 @@ public:
     void mnuDonate_Click();
     void mnuMakeMoney_Click();
 
-    Ui::frmMain ui;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Puts one promotional label in front and takes the other, which it
+    // covers completely, out of reach of every input and of screen readers.
+    void bringPromotionToFront(bool coBrand);
 
 private:
     void showBall();
     void setCrystalName(const QString &name);
 
+    Ui::frmMain ui;
+    Program &m_program;
     Runtime &m_runtime;
     ImageList m_img;
     int m_nameCentreX = 0;

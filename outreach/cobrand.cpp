@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <QWidget>
-
 namespace CoBrand {
 
 qint16 number(float r)
@@ -15,29 +13,9 @@ qint16 number(float r)
     return static_cast<qint16>(std::nearbyint(value));
 }
 
-void apply(qint16 number, QWidget *lblCobrand, QWidget *lblFullBrand)
+bool coBrandInFront(qint16 number)
 {
-    QWidget *front = lblCobrand; // 7 keeps the stacking as built
-    switch (number) {
-    case 1:
-    case 3:
-    case 5:
-        lblCobrand->raise();
-        break;
-    case 2:
-    case 4:
-    case 6:
-        lblFullBrand->raise();
-        front = lblFullBrand;
-        break;
-    default:
-        break;
-    }
-    // The label behind is covered completely; hiding it changes nothing on
-    // screen but keeps it from keyboard, pointer and screen reader alike.
-    QWidget *back = front == lblCobrand ? lblFullBrand : lblCobrand;
-    front->show();
-    back->hide();
+    return number % 2 != 0;
 }
 
 } // namespace CoBrand

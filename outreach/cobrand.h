@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-class QWidget;
-
 // Which promotional label of the main window is in front for this run.
 // The number is r x 6 + 1 rounded half to even, 1 to 7: odd numbers up to 5
 // bring the co-brand label forward, even ones the full-brand label, and 7
@@ -13,6 +11,8 @@ class QWidget;
 namespace CoBrand {
 
 qint16 number(float r);
-void apply(qint16 number, QWidget *lblCobrand, QWidget *lblFullBrand);
+// True when the co-brand label is the one in front: the odd numbers, 7
+// included, since that is how the labels were built.
+bool coBrandInFront(qint16 number);
 
 } // namespace CoBrand

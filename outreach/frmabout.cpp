@@ -5,14 +5,17 @@
 #include "outreach/modhelp.h"
 #include "ui/designfonts.h"
 #include "ui/pictures.h"
+#include "ui/program.h"
 #include "ui/runtime.h"
 #include "ui/windowgeometry.h"
 
-frmAbout::frmAbout(Runtime &runtime, QWidget *parent)
+frmAbout::frmAbout(Program &program, QWidget *parent)
     : QDialog(parent)
-    , m_runtime(runtime)
+    , m_runtime(program.runtime())
 {
     ui.setupUi(this);
+    setWindowTitle(QString::fromLatin1(BuildFacts::Caption));
+    ui.Label2->setText(QString::fromLatin1(BuildFacts::Caption));
     DesignFonts::apply(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -39,12 +42,9 @@ frmAbout::frmAbout(Runtime &runtime, QWidget *parent)
     // The first focus goes to the lowest tab index, not the first control made.
     ui.cmdOK->setFocus();
     WindowGeometry::centreOnScreen(this);
-    m_runtime.forms().load(this);
-}
-
-frmAbout::~frmAbout()
-{
-    m_runtime.forms().unload(this);
+    // However it closes (OK, the close box, the program ending) the box is
+    // unloaded then, not only once its deferred deletion comes round.
+    new FormLifetime(program, this);
 }
 
 void frmAbout::cmdOK_Click()
@@ -60,14 +60,6 @@ void frmAbout::lblHomePage_Click()
 void frmAbout::lblCobrand_Click()
 {
     modHelp::OpenFullBrandPage(m_runtime);
-}
-
-void frmAbout::done(int result)
-{
-    // However it closes (OK, the close box, the program ending) the box is
-    // unloaded then, not only once its deferred deletion comes round.
-    m_runtime.forms().unload(this);
-    QDialog::done(result);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 
 #include "ui_frmAbout.h"
 
+class Program;
 class Runtime;
 
 // The About box: the product, what it does, and two links to the maker's
@@ -15,20 +16,16 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmAbout(Runtime &runtime, QWidget *parent = nullptr);
-    ~frmAbout() override;
+    explicit frmAbout(Program &program, QWidget *parent = nullptr);
 
     void cmdOK_Click();
     void lblHomePage_Click();
     void lblCobrand_Click();
 
-    void done(int result) override;
-
-    Ui::frmAbout ui;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    Ui::frmAbout ui;
     Runtime &m_runtime;
 };

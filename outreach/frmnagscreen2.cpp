@@ -1,20 +1,18 @@
 #include "outreach/frmnagscreen2.h"
 
-#include <QCloseEvent>
-
-#include "app/exitprogram.h"
-#include "app/frmstartup.h"
 #include "outreach/modhelp.h"
 #include "outreach/promptedfield.h"
 #include "ui/designfonts.h"
 #include "ui/legibility.h"
 #include "ui/pictures.h"
+#include "ui/program.h"
 #include "ui/runtime.h"
 #include "ui/windowgeometry.h"
 
-frmNagScreen2::frmNagScreen2(Runtime &runtime, QWidget *parent)
+frmNagScreen2::frmNagScreen2(Program &program, QWidget *parent)
     : QWidget(parent)
-    , m_runtime(runtime)
+    , m_program(program)
+    , m_runtime(program.runtime())
 {
     ui.setupUi(this);
     DesignFonts::apply(this);
@@ -68,13 +66,9 @@ frmNagScreen2::frmNagScreen2(Runtime &runtime, QWidget *parent)
     connect(ui.cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
     connect(ui.cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
 
-    m_runtime.forms().load(this);
+    // However the screen is closed, the program ends.
+    new FormLifetime(m_program, this, [this] { Form_Unload(); });
     Form_Load();
-}
-
-frmNagScreen2::~frmNagScreen2()
-{
-    m_runtime.forms().unload(this);
 }
 
 QString frmNagScreen2::appeal(int index)
@@ -104,20 +98,12 @@ QString frmNagScreen2::appeal(int index)
 
 void frmNagScreen2::Form_Load()
 {
-    const QString caption = QStringLiteral("Gemscry v1.10");
+    const QString caption = QString::fromLatin1(BuildFacts::Caption);
     setWindowTitle(caption);
     ui.lblNagScreen2Caption->setText(caption);
     ui.lblNagScreen2Caption->adjustSize();
 
-    // The start-up window stays loaded, hidden, for the whole run and holds
-    // the program icon; the icon compiled in serves if it is not there.
-    QPixmap icon = Pictures::programIconPixmap();
-    for (QWidget *form : m_runtime.forms().loaded()) {
-        if (auto *startup = qobject_cast<frmStartup *>(form)) {
-            icon = startup->IMGIcon().picture(1);
-            break;
-        }
-    }
+    const QPixmap icon = Pictures::programIconPixmap();
     setWindowIcon(QIcon(icon));
     ui.picNagscreen2Icon->setPixmap(icon);
 
@@ -173,18 +159,10 @@ void frmNagScreen2::cmdSubmit_Click()
 
 void frmNagScreen2::cmdClose_Click()
 {
-    ExitProgram(m_runtime);
-}
-
-void frmNagScreen2::closeEvent(QCloseEvent *event)
-{
-    // Never refused: however the screen is closed, the program ends.
-    event->accept();
-    if (m_runtime.forms().unload(this))
-        Form_Unload();
+    ExitProgram(m_program);
 }
 
 void frmNagScreen2::Form_Unload()
 {
-    ExitProgram(m_runtime);
+    ExitProgram(m_program);
 }

@@ -5,6 +5,7 @@
 #include "outreach/modtellafriend.h"
 #include "ui_frmNagScreen2.h"
 
+class Program;
 class Runtime;
 
 // The exit screen: the last window of a run, opened when the main window
@@ -18,8 +19,7 @@ class frmNagScreen2 : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmNagScreen2(Runtime &runtime, QWidget *parent = nullptr);
-    ~frmNagScreen2() override;
+    explicit frmNagScreen2(Program &program, QWidget *parent = nullptr);
 
     void Form_Load();
     void Form_Unload();
@@ -36,14 +36,11 @@ public:
 
     static QString appeal(int index);
 
-    Ui::frmNagScreen2 ui;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     QString fieldText(const QWidget *field) const;
 
+    Ui::frmNagScreen2 ui;
+    Program &m_program;
     Runtime &m_runtime;
     ReferralRecord m_record;
     QString m_referralAddress;

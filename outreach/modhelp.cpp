@@ -1,12 +1,13 @@
 #include "outreach/modhelp.h"
 
+#include "ui/buildfacts.h"
 #include "ui/runtime.h"
 
 namespace modHelp {
 
 QString siteScriptAddress()
 {
-    return QStringLiteral("http://") + QStringLiteral(GEMSCRY_SITE_HOST)
+    return QStringLiteral("http://") + QLatin1String(BuildFacts::SiteHost)
         + QStringLiteral("/gemscry/ssd.php");
 }
 

@@ -95,7 +95,7 @@ QString referralAddress(const ReferralRecord &record)
     return address;
 }
 
-void showFormMessage(Runtime &runtime, const QString &text, QWidget *parent)
+void showFormMessage(Runtime &runtime, const QString &text, QObject *parent)
 {
     MessageRequest request;
     request.text = text;
@@ -107,7 +107,7 @@ void showFormMessage(Runtime &runtime, const QString &text, QWidget *parent)
 }
 
 bool SubmitReferral(Runtime &runtime, const ReferralRecord &record, QString *referralAddress,
-                    QWidget *parent)
+                    QObject *parent)
 {
     const QString missing = missingValueMessage(record);
     if (!missing.isEmpty()) {

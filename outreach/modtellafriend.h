@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QWidget;
+class QObject;
 class Runtime;
 
 // The five values of the refer-a-friend form as the exit screen last read
@@ -57,12 +57,12 @@ QString referralAddress(const ReferralRecord &record);
 
 // Shows one of the form's messages: critical icon, OK only, the
 // application's title, modal over parent.
-void showFormMessage(Runtime &runtime, const QString &text, QWidget *parent);
+void showFormMessage(Runtime &runtime, const QString &text, QObject *parent);
 
 // Tests the record; on the first missing value shows its message and
 // returns false, opening nothing. Otherwise builds the address, stores it
 // in *referralAddress (when given), opens it and returns true.
 bool SubmitReferral(Runtime &runtime, const ReferralRecord &record, QString *referralAddress,
-                    QWidget *parent = nullptr);
+                    QObject *parent = nullptr);
 
 } // namespace modTellAFriend

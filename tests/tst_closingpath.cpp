@@ -3,36 +3,11 @@
 
 #include "app/frmstartup.h"
 #include "divination/frmmain.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 #include "outreach/frmnagscreen2.h"
 #include "ui/designfonts.h"
 
 namespace {
-
-// A further loaded window that counts its closing handler, to show that
-// the way out runs every handler once however it is taken.
-class CountingWindow : public QWidget
-{
-public:
-    explicit CountingWindow(Runtime &runtime)
-        : m_runtime(runtime)
-    {
-        m_runtime.forms().load(this);
-    }
-    ~CountingWindow() override { m_runtime.forms().unload(this); }
-    int unloads = 0;
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        QWidget::closeEvent(event);
-        if (m_runtime.forms().unload(this))
-            ++unloads;
-    }
-
-private:
-    Runtime &m_runtime;
-};
 
 QList<frmNagScreen2 *> exitScreens()
 {
@@ -52,13 +27,14 @@ class TestClosingPath : public QObject
 
 private:
     FakeRuntime m_runtime;
+    std::unique_ptr<Program> m_program;
     QPointer<frmStartup> m_startup;
     QPointer<frmMain> m_main;
 
     void closeMainWindow(bool byMenu)
     {
         if (byMenu)
-            m_main->ui.mnuExit->trigger();
+            control<QAction>(m_main, "mnuExit")->trigger();
         else
             m_main->close();
     }
@@ -69,7 +45,8 @@ private Q_SLOTS:
     void init()
     {
         m_runtime = FakeRuntime();
-        m_startup = new frmStartup(m_runtime);
+        m_program = std::make_unique<Program>(m_runtime);
+        m_startup = new frmStartup(*m_program);
         m_startup->Form_Load();
         m_main = m_startup->mainWindow();
         QVERIFY(m_main);
@@ -105,15 +82,15 @@ private Q_SLOTS:
 
         // The main window is unloaded and gone; start-up stays, hidden.
         QVERIFY(!m_main->isVisible());
-        QCOMPARE(m_runtime.forms().loaded(), (QList<QWidget *>{m_startup, exitScreen}));
+        QCOMPARE(m_program->loaded(), (QList<QWidget *>{m_startup, exitScreen}));
         QVERIFY(!m_startup->isVisible());
         QVERIFY(m_runtime.endings.isEmpty());
-        QVERIFY(!m_runtime.processEnding());
+        QVERIFY(!m_program->ending());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(m_main.isNull());
 
-        // The exit screen took its icon from the start-up window.
-        QCOMPARE(exitScreen->ui.picNagscreen2Icon->pixmap().toImage(),
+        // The exit screen shows the program icon, the start-up window's picture 1.
+        QCOMPARE(control<QLabel>(exitScreen, "picNagscreen2Icon")->pixmap().toImage(),
                  m_startup->IMGIcon().picture(1).toImage());
     }
 
@@ -131,19 +108,19 @@ private Q_SLOTS:
     {
         QFETCH(bool, mainByMenu);
         QFETCH(bool, exitButton);
-        auto *other = new CountingWindow(m_runtime);
+        auto *other = new CountingWindow(*m_program);
         closeMainWindow(mainByMenu);
         QCOMPARE(exitScreens().size(), 1);
         QPointer<frmNagScreen2> exitScreen = exitScreens().constFirst();
         QVERIFY(QTest::qWaitForWindowActive(exitScreen));
 
         if (exitButton)
-            QTest::mouseClick(exitScreen->ui.cmdClose, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(exitScreen, "cmdClose"), Qt::LeftButton);
         else
             exitScreen->close();
 
         QCOMPARE(m_runtime.endings, QList<int>{0});
-        QVERIFY(m_runtime.forms().loaded().isEmpty());
+        QVERIFY(m_program->loaded().isEmpty());
         QCOMPARE(other->unloads, 1);
         QVERIFY(m_runtime.boxes.isEmpty());
         // Nothing reopens on the way out.
@@ -170,7 +147,7 @@ private Q_SLOTS:
         m_startup->close();
         QCOMPARE(m_runtime.endings, QList<int>{0});
         QVERIFY(exitScreens().isEmpty());
-        QVERIFY(m_runtime.forms().loaded().isEmpty());
+        QVERIFY(m_program->loaded().isEmpty());
     }
 };
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "divination/frmmain.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 #include "outreach/frmabout.h"
 #include "outreach/frmnagscreen2.h"
 #include "ui/designfonts.h"
@@ -82,16 +82,17 @@ private Q_SLOTS:
             QApplication::setPalette(darkDesktop());
 
         FakeRuntime runtime;
-        frmMain main(runtime);
+        Program program(runtime);
+        frmMain main(program);
         checkWindow(&main);
-        auto *exitScreen = new frmNagScreen2(runtime);
+        auto *exitScreen = new frmNagScreen2(program);
         checkWindow(exitScreen);
         auto *label2 = exitScreen->findChild<QLabel *>(QStringLiteral("Label2"));
         QVERIFY(Legibility::contrast(label2->palette().color(label2->foregroundRole()), Qt::white) >= 4.5);
         if (!dark) // the desktop's own colour is kept where it reads well
             QCOMPARE(label2->palette().color(label2->foregroundRole()),
                      QApplication::palette().color(QPalette::ButtonText));
-        frmAbout about(runtime, &main);
+        frmAbout about(program, &main);
         checkWindow(&about);
 
         delete exitScreen;

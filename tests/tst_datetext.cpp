@@ -86,9 +86,9 @@ void TestDateText::roundTripThroughCodec()
         QVERIFY2(c.unicode() <= 170, qPrintable(text));
     QVERIFY2(text.contains(QString::number(date.year())), qPrintable(text));
 
-    const QString stored = modHelp::EncodeSettingText(text);
+    const QString stored = Settings::EncodeSettingText(text);
     QCOMPARE(stored.size(), text.size());
-    const QString back = modHelp::DecodeSettingText(stored);
+    const QString back = Settings::DecodeSettingText(stored);
     QCOMPARE(back, text);
     QCOMPARE(DateText::fromText(back, locale, Today), date);
 }

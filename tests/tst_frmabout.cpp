@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "divination/frmmain.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 #include "outreach/frmabout.h"
 #include "outreach/modhelp.h"
 #include "ui/designfonts.h"
@@ -28,17 +28,18 @@ class TestFrmAbout : public QObject
 
 private:
     FakeRuntime m_runtime;
+    std::unique_ptr<Program> m_program;
     QPointer<frmAbout> m_box;
 
     void checkDesignedTexts(frmAbout *box)
     {
         QCOMPARE(box->windowTitle(), QStringLiteral("Gemscry v1.10"));
-        QCOMPARE(box->ui.Label2->text(), QStringLiteral("Gemscry v1.10"));
-        QCOMPARE(box->ui.Label1->text(), ProductText);
-        QCOMPARE(box->ui.Label3->text(), OfferText);
-        QCOMPARE(box->ui.lblHomePage->text(), QStringLiteral("Click here to visit Velmora"));
-        QCOMPARE(box->ui.lblCobrand->text(), QStringLiteral("Click here for more details."));
-        QCOMPARE(box->ui.cmdOK->text(), QStringLiteral("OK"));
+        QCOMPARE(control<QLabel>(box, "Label2")->text(), QStringLiteral("Gemscry v1.10"));
+        QCOMPARE(control<QLabel>(box, "Label1")->text(), ProductText);
+        QCOMPARE(control<QLabel>(box, "Label3")->text(), OfferText);
+        QCOMPARE(control<LinkLabel>(box, "lblHomePage")->text(), QStringLiteral("Click here to visit Velmora"));
+        QCOMPARE(control<LinkLabel>(box, "lblCobrand")->text(), QStringLiteral("Click here for more details."));
+        QCOMPARE(control<QPushButton>(box, "cmdOK")->text(), QStringLiteral("OK"));
     }
 
 private Q_SLOTS:
@@ -47,7 +48,8 @@ private Q_SLOTS:
     void init()
     {
         m_runtime = FakeRuntime();
-        m_box = new frmAbout(m_runtime);
+        m_program = std::make_unique<Program>(m_runtime);
+        m_box = new frmAbout(*m_program);
         m_box->show();
         QVERIFY(QTest::qWaitForWindowActive(m_box));
     }
@@ -96,24 +98,24 @@ private Q_SLOTS:
     void showsItsDesignedState()
     {
         checkDesignedTexts(m_box);
-        QVERIFY(m_runtime.forms().isLoaded(m_box));
+        QVERIFY(m_program->isLoaded(m_box));
         QCOMPARE(m_box->size(), QSize(469, 217));
         QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
         const Qt::WindowFlags flags = m_box->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(m_box->ui.cmdOK->isDefault());
-        QCOMPARE(QApplication::focusWidget(), m_box->ui.cmdOK);
+        QVERIFY(control<QPushButton>(m_box, "cmdOK")->isDefault());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(m_box, "cmdOK"));
 
         // Auto-sized pieces keep their designed top-left corner.
-        QCOMPARE(m_box->ui.Label2->pos(), QPoint(48, 19));
-        QCOMPARE(m_box->ui.Label2->size(), m_box->ui.Label2->sizeHint());
-        QCOMPARE(m_box->ui.lblHomePage->pos(), QPoint(197, 99));
-        QCOMPARE(m_box->ui.lblCobrand->size(), m_box->ui.lblCobrand->sizeHint());
-        QCOMPARE(m_box->ui.picIcon->pos(), QPoint(8, 10));
-        QCOMPARE(m_box->ui.picIcon->pixmap().toImage(), Pictures::programIconPixmap().toImage());
-        QCOMPARE(m_box->ui.picIcon->size(), Pictures::programIconPixmap().deviceIndependentSize().toSize());
+        QCOMPARE(control<QLabel>(m_box, "Label2")->pos(), QPoint(48, 19));
+        QCOMPARE(control<QLabel>(m_box, "Label2")->size(), control<QLabel>(m_box, "Label2")->sizeHint());
+        QCOMPARE(control<LinkLabel>(m_box, "lblHomePage")->pos(), QPoint(197, 99));
+        QCOMPARE(control<LinkLabel>(m_box, "lblCobrand")->size(), control<LinkLabel>(m_box, "lblCobrand")->sizeHint());
+        QCOMPARE(control<QLabel>(m_box, "picIcon")->pos(), QPoint(8, 10));
+        QCOMPARE(control<QLabel>(m_box, "picIcon")->pixmap().toImage(), Pictures::programIconPixmap().toImage());
+        QCOMPARE(control<QLabel>(m_box, "picIcon")->size(), Pictures::programIconPixmap().deviceIndependentSize().toSize());
 
         // As drawn: black ground, the white rule above OK, the coloured texts.
         const QImage shot = m_box->grab().toImage();
@@ -124,9 +126,9 @@ private Q_SLOTS:
             QCOMPARE(shot.pixelColor(x, 185), QColor(0, 0, 0));
             QCOMPARE(shot.pixelColor(x, 182), QColor(0, 0, 0));
         }
-        QCOMPARE(m_box->ui.Label1->palette().color(QPalette::WindowText), QColor(206, 157, 219));
-        QCOMPARE(m_box->ui.Label3->palette().color(QPalette::WindowText), QColor(255, 128, 0));
-        QCOMPARE(m_box->ui.lblHomePage->palette().color(QPalette::WindowText), QColor(73, 240, 60));
+        QCOMPARE(control<QLabel>(m_box, "Label1")->palette().color(QPalette::WindowText), QColor(206, 157, 219));
+        QCOMPARE(control<QLabel>(m_box, "Label3")->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+        QCOMPARE(control<LinkLabel>(m_box, "lblHomePage")->palette().color(QPalette::WindowText), QColor(73, 240, 60));
 
         // Nothing spills out of the box or out of its rectangle.
         for (QLabel *label : m_box->findChildren<QLabel *>()) {
@@ -139,10 +141,10 @@ private Q_SLOTS:
 
     void tabMovesBetweenOkAndThePicture()
     {
-        QTest::keyClick(m_box->ui.cmdOK, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), m_box->ui.picIcon);
-        QTest::keyClick(m_box->ui.picIcon, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), m_box->ui.cmdOK);
+        QTest::keyClick(control<QPushButton>(m_box, "cmdOK"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QLabel>(m_box, "picIcon"));
+        QTest::keyClick(control<QLabel>(m_box, "picIcon"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(m_box, "cmdOK"));
     }
 
     void linksOpenPagesAndKeepTheBoxOpen_data()
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(m_runtime.opened, QStringList{modHelp::pageAddress(page)});
         QVERIFY(m_box->isVisible());
-        QVERIFY(m_runtime.forms().isLoaded(m_box));
+        QVERIFY(m_program->isLoaded(m_box));
     }
 
     void closes_data()
@@ -183,22 +185,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(int, okClicks);
-        QSignalSpy clicks(m_box->ui.cmdOK, &QPushButton::clicked);
+        QSignalSpy clicks(control<QPushButton>(m_box, "cmdOK"), &QPushButton::clicked);
         if (how == QLatin1String("OK")) {
-            QTest::mouseClick(m_box->ui.cmdOK, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(m_box, "cmdOK"), Qt::LeftButton);
         } else if (how.startsWith(QLatin1String("Enter"))) {
             if (how.endsWith(QLatin1String("picture")))
-                m_box->ui.picIcon->setFocus();
+                control<QLabel>(m_box, "picIcon")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         } else if (how.startsWith(QLatin1String("Esc"))) {
             if (how.endsWith(QLatin1String("picture")))
-                m_box->ui.picIcon->setFocus();
+                control<QLabel>(m_box, "picIcon")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         } else {
             m_box->close();
         }
         QCOMPARE(clicks.size(), okClicks);
-        QVERIFY(!m_runtime.forms().isLoaded(m_box));
+        QVERIFY(!m_program->isLoaded(m_box));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(m_box.isNull()); // unloaded: the next opening starts afresh
         QVERIFY(m_runtime.opened.isEmpty());
@@ -207,7 +209,7 @@ private Q_SLOTS:
     void opensModallyOverTheMainWindowAndAfreshEachTime()
     {
         delete m_box;
-        auto *main = new frmMain(m_runtime);
+        auto *main = new frmMain(*m_program);
         main->show();
         QVERIFY(QTest::qWaitForWindowActive(main));
 
@@ -238,30 +240,30 @@ private Q_SLOTS:
                 if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }))
                     seen << QStringLiteral("not active");
                 if (box->isModal() && box->parentWidget() == main && box->isVisible()
-                    && m_runtime.forms().isLoaded(box))
+                    && m_program->isLoaded(box))
                     seen << QStringLiteral("modal over main");
-                if (box->ui.Label1->text() == ProductText)
+                if (control<QLabel>(box, "Label1")->text() == ProductText)
                     seen << QStringLiteral("designed text");
                 if (clickLinks) {
-                    QTest::mouseClick(box->ui.lblHomePage, Qt::LeftButton);
-                    QTest::mouseClick(box->ui.lblCobrand, Qt::LeftButton);
-                    box->ui.Label1->setText(QStringLiteral("changed"));
+                    QTest::mouseClick(control<LinkLabel>(box, "lblHomePage"), Qt::LeftButton);
+                    QTest::mouseClick(control<LinkLabel>(box, "lblCobrand"), Qt::LeftButton);
+                    control<QLabel>(box, "Label1")->setText(QStringLiteral("changed"));
                 }
                 QTest::keyClick(QApplication::focusWidget(), key);
             });
         };
 
         answer(true, Qt::Key_Escape);
-        main->ui.mnuAbout->trigger();
+        control<QAction>(main, "mnuAbout")->trigger();
         answer(false, Qt::Key_Return);
-        main->ui.mnuAbout->trigger();
+        control<QAction>(main, "mnuAbout")->trigger();
 
         QCOMPARE(seen, (QStringList{"box", "modal over main", "designed text", "box", "modal over main",
                                     "designed text"}));
         QCOMPARE(m_runtime.opened, (QStringList{modHelp::pageAddress(QStringLiteral("home-page")),
                                                 modHelp::pageAddress(QStringLiteral("fully-branded"))}));
         QVERIFY(main->findChildren<frmAbout *>().isEmpty());
-        QCOMPARE(m_runtime.forms().loaded(), QList<QWidget *>{main});
+        QCOMPARE(m_program->loaded(), QList<QWidget *>{main});
         QVERIFY(main->isVisible());
         QVERIFY(m_runtime.boxes.isEmpty());
         delete main;

@@ -12,7 +12,7 @@
 
 #include "divination/crystalcatalogue.h"
 #include "divination/frmmain.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 #include "outreach/modhelp.h"
 #include "ui/accessibility.h"
 #include "ui/designfonts.h"
@@ -35,6 +35,7 @@ class TestFrmMain : public QObject
 
 private:
     FakeRuntime m_runtime;
+    std::unique_ptr<Program> m_program;
     frmMain *m_window = nullptr;
 
     PictureBox *picture() const { return m_window->findChild<PictureBox *>(QStringLiteral("picCrystal")); }
@@ -59,7 +60,8 @@ private Q_SLOTS:
     void init()
     {
         m_runtime = FakeRuntime();
-        m_window = new frmMain(m_runtime);
+        m_program = std::make_unique<Program>(m_runtime);
+        m_window = new frmMain(*m_program);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
@@ -73,7 +75,7 @@ private Q_SLOTS:
     void startsReady()
     {
         checkReady();
-        QVERIFY(m_runtime.forms().isLoaded(m_window));
+        QVERIFY(m_program->isLoaded(m_window));
     }
 
     void clickDrawsAReading_data()

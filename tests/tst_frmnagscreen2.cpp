@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/frmstartup.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 #include "outreach/frmnagscreen2.h"
 #include "outreach/modhelp.h"
 #include "outreach/modtellafriend.h"
@@ -73,13 +73,14 @@ class TestFrmNagScreen2 : public QObject
 
 private:
     std::unique_ptr<FocusTakingRuntime> m_runtime;
+    std::unique_ptr<Program> m_program;
     QPointer<frmStartup> m_startup;
     QPointer<frmNagScreen2> m_window;
 
     void open(const QList<float> &randomValues = {0.5f})
     {
         m_runtime->randomValues = randomValues;
-        m_window = new frmNagScreen2(*m_runtime);
+        m_window = new frmNagScreen2(*m_program);
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
@@ -117,13 +118,15 @@ private Q_SLOTS:
     void init()
     {
         m_runtime = std::make_unique<FocusTakingRuntime>();
-        m_startup = new frmStartup(*m_runtime); // loaded and hidden, as during a run
+        m_program = std::make_unique<Program>(*m_runtime);
+        m_startup = new frmStartup(*m_program); // loaded and hidden, as during a run
     }
 
     void cleanup()
     {
         delete m_window;
         delete m_startup;
+        m_program.reset();
         m_runtime.reset();
     }
 
@@ -146,28 +149,28 @@ private Q_SLOTS:
         open({r, 0.0f});
 
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Gemscry v1.10"));
-        QLabel *caption = m_window->ui.lblNagScreen2Caption;
+        QLabel *caption = control<QLabel>(m_window, "lblNagScreen2Caption");
         QCOMPARE(caption->text(), QStringLiteral("Gemscry v1.10"));
         QCOMPARE(caption->size(), caption->sizeHint()); // auto-sized to the new text
         QCOMPARE(caption->pos(), QPoint(72, 16));
 
         const QImage icon = m_startup->IMGIcon().picture(1).toImage();
         QVERIFY(!icon.isNull());
-        QCOMPARE(m_window->ui.picNagscreen2Icon->pixmap().toImage(), icon);
+        QCOMPARE(control<QLabel>(m_window, "picNagscreen2Icon")->pixmap().toImage(), icon);
         QCOMPARE(m_window->windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format()),
                  icon);
-        QCOMPARE(m_window->ui.picNagscreen2Icon->geometry(), QRect(24, 8, 36, 36));
+        QCOMPARE(control<QLabel>(m_window, "picNagscreen2Icon")->geometry(), QRect(24, 8, 36, 36));
 
         QCOMPARE(m_runtime->reseeds, 1);
         QCOMPARE(m_runtime->randomValues.size(), 1); // one draw
-        const QString appeal = m_window->ui.Label2->text();
+        const QString appeal = control<QLabel>(m_window, "Label2")->text();
         QCOMPARE(appeal, frmNagScreen2::appeal(index));
 
         // Fixed while the screen is open, whatever the user does there.
-        QTest::mouseClick(m_window->ui.Check1, Qt::LeftButton);
-        m_window->ui.cmdSubmit->click();
-        QTest::mouseClick(m_window->ui.lblGoToHome, Qt::LeftButton);
-        QCOMPARE(m_window->ui.Label2->text(), appeal);
+        QTest::mouseClick(control<QCheckBox>(m_window, "Check1"), Qt::LeftButton);
+        control<QPushButton>(m_window, "cmdSubmit")->click();
+        QTest::mouseClick(control<LinkLabel>(m_window, "lblGoToHome"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(m_window, "Label2")->text(), appeal);
         QCOMPARE(m_runtime->reseeds, 1);
         QCOMPARE(m_runtime->randomValues.size(), 1);
     }
@@ -186,7 +189,7 @@ private Q_SLOTS:
     {
         delete m_startup;
         open();
-        QCOMPARE(m_window->ui.picNagscreen2Icon->pixmap().toImage(),
+        QCOMPARE(control<QLabel>(m_window, "picNagscreen2Icon")->pixmap().toImage(),
                  Pictures::programIconPixmap().toImage());
     }
 
@@ -194,7 +197,7 @@ private Q_SLOTS:
     {
         open();
         QVERIFY(m_window->isVisible());
-        QVERIFY(m_runtime->forms().isLoaded(m_window));
+        QVERIFY(m_program->isLoaded(m_window));
         const Qt::WindowFlags flags = m_window->windowFlags();
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -212,28 +215,28 @@ private Q_SLOTS:
         QVERIFY2(qAbs(offCentre.x()) <= 4 && qAbs(offCentre.y()) <= 4,
                  qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 
-        QCOMPARE(m_window->ui.Label3->text(), programsText());
-        QCOMPARE(m_window->ui.Frame6->title(), QStringLiteral("Download Velmora Softwares"));
-        QCOMPARE(m_window->ui.Frame2->title(), QStringLiteral("Refer A Friend"));
-        QCOMPARE(m_window->ui.cmdSubmit->text(), QStringLiteral("Refer A Friend &Now"));
-        QCOMPARE(m_window->ui.cmdClose->text(), QStringLiteral("E&xit"));
-        QCOMPARE(m_window->ui.Check1->text(), QStringLiteral("Click Here To Visit Velmora Now"));
-        QVERIFY(!m_window->ui.Check1->isChecked());
-        QCOMPARE(m_window->ui.lblGoToHome->text(), QStringLiteral("Click Here To Visit Velmora Softwares"));
+        QCOMPARE(control<QLabel>(m_window, "Label3")->text(), programsText());
+        QCOMPARE(control<QGroupBox>(m_window, "Frame6")->title(), QStringLiteral("Download Velmora Softwares"));
+        QCOMPARE(control<QGroupBox>(m_window, "Frame2")->title(), QStringLiteral("Refer A Friend"));
+        QCOMPARE(control<QPushButton>(m_window, "cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
+        QCOMPARE(control<QPushButton>(m_window, "cmdClose")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(control<QCheckBox>(m_window, "Check1")->text(), QStringLiteral("Click Here To Visit Velmora Now"));
+        QVERIFY(!control<QCheckBox>(m_window, "Check1")->isChecked());
+        QCOMPARE(control<LinkLabel>(m_window, "lblGoToHome")->text(), QStringLiteral("Click Here To Visit Velmora Softwares"));
 
         // The fields start with their prompts; the message box with its line break.
         QCOMPARE(fieldTexts(), (QStringList{"Your Name", "Your Email Address", "Your Message\r\n",
                                             "Friend's Name", "Friend's Email Address"}));
-        QCOMPARE(m_window->ui.txtMessage->document()->blockCount(), 2);
+        QCOMPARE(control<QPlainTextEdit>(m_window, "txtMessage")->document()->blockCount(), 2);
 
         // The message box lies below its panel's lower edge: never seen.
-        QVERIFY(m_window->ui.txtMessage->y() >= m_window->ui.Frame2->height());
-        QVERIFY(m_window->ui.txtMessage->visibleRegion().isEmpty());
-        QVERIFY(!m_window->ui.txtName->visibleRegion().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(m_window, "txtMessage")->y() >= control<QGroupBox>(m_window, "Frame2")->height());
+        QVERIFY(control<QPlainTextEdit>(m_window, "txtMessage")->visibleRegion().isEmpty());
+        QVERIFY(!control<QLineEdit>(m_window, "txtName")->visibleRegion().isEmpty());
 
         // The panels are navy with white titles; the window is white.
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(255, 255, 255));
-        for (QWidget *panel : {static_cast<QWidget *>(m_window->ui.Frame6), static_cast<QWidget *>(m_window->ui.Frame2)}) {
+        for (QWidget *panel : {static_cast<QWidget *>(control<QGroupBox>(m_window, "Frame6")), static_cast<QWidget *>(control<QGroupBox>(m_window, "Frame2"))}) {
             QCOMPARE(panel->palette().color(QPalette::Window), QColor(0, 0, 128));
             QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(255, 255, 255));
         }
@@ -242,7 +245,7 @@ private Q_SLOTS:
         const QImage shot = m_window->grab().toImage();
         QCOMPARE(shot.size(), QSize(741, 315));
         QCOMPARE(shot.pixelColor(400, 10), QColor(255, 255, 255));
-        for (QGroupBox *panel : {m_window->ui.Frame6, m_window->ui.Frame2}) {
+        for (QGroupBox *panel : {control<QGroupBox>(m_window, "Frame6"), control<QGroupBox>(m_window, "Frame2")}) {
             const QRect area = panel->geometry();
             QRegion bare(area);
             for (QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -342,7 +345,7 @@ private Q_SLOTS:
     {
         QFETCH(int, appeal);
         open({appeal / 4.0f});
-        QCOMPARE(m_window->ui.Label2->text(), frmNagScreen2::appeal(appeal));
+        QCOMPARE(control<QLabel>(m_window, "Label2")->text(), frmNagScreen2::appeal(appeal));
         // Every label lies inside its container, and a wrapping label's text
         // needs no more height than its designed rectangle gives it.
         for (QLabel *label : m_window->findChildren<QLabel *>()) {
@@ -355,7 +358,7 @@ private Q_SLOTS:
                          qPrintable(label->objectName() + QStringLiteral(" needs ")
                                     + QString::number(label->heightForWidth(label->width()))));
         }
-        QCheckBox *check = m_window->ui.Check1;
+        QCheckBox *check = control<QCheckBox>(m_window, "Check1");
         QVERIFY(check->sizeHint().width() <= check->width());
         for (QPushButton *button : m_window->findChildren<QPushButton *>())
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')))
@@ -366,7 +369,7 @@ private Q_SLOTS:
     void focusStartsOnExitAndTabFollowsTheDesignedOrder()
     {
         open();
-        QCOMPARE(QApplication::focusWidget(), m_window->ui.cmdClose);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(m_window, "cmdClose"));
         // Every field still shows its prompt: none had the focus.
         QCOMPARE(textOf("txtName"), QStringLiteral("Your Name"));
 
@@ -385,7 +388,7 @@ private Q_SLOTS:
     void check1OpensTheHomePageOncePerTick()
     {
         open();
-        QCheckBox *check = m_window->ui.Check1;
+        QCheckBox *check = control<QCheckBox>(m_window, "Check1");
         const QString home = modHelp::pageAddress(QStringLiteral("home-page"));
 
         QTest::mouseClick(check, Qt::LeftButton);
@@ -417,7 +420,7 @@ private Q_SLOTS:
     void lblGoToHomeOpensTheSoftwaresPage()
     {
         open();
-        LinkLabel *link = m_window->ui.lblGoToHome;
+        LinkLabel *link = control<LinkLabel>(m_window, "lblGoToHome");
         QCOMPARE(link->size(), link->sizeHint());
         QCOMPARE(link->cursor().pixmap().toImage(), Pictures::handCursor().pixmap().toImage());
         QTest::mouseClick(link, Qt::LeftButton);
@@ -473,7 +476,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), field(key.constData()));
         QCOMPARE(textOf(key.constData()), afterEntering);
 
-        m_window->ui.cmdClose->setFocus(Qt::TabFocusReason);
+        control<QPushButton>(m_window, "cmdClose")->setFocus(Qt::TabFocusReason);
         QCOMPARE(textOf(key.constData()), afterLeaving);
     }
 
@@ -524,7 +527,7 @@ private Q_SLOTS:
         QWidget *box = field(key.constData());
         box->setFocus(Qt::TabFocusReason);
         setTextOf(key.constData(), QString());
-        m_runtime->focusTaker = m_window->ui.cmdClose;
+        m_runtime->focusTaker = control<QPushButton>(m_window, "cmdClose");
 
         QTest::keyClicks(box, typed);
 
@@ -578,9 +581,9 @@ private Q_SLOTS:
             QTest::keyClicks(box, QStringLiteral("x"));
             QCOMPARE(iface->text(QAccessible::Name), prompts.at(i));
         }
-        QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(m_window->ui.picNagscreen2Icon);
+        QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(control<QLabel>(m_window, "picNagscreen2Icon"));
         QVERIFY(!icon->text(QAccessible::Name).isEmpty());
-        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(m_window->ui.lblGoToHome);
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(control<LinkLabel>(m_window, "lblGoToHome"));
         QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Click Here To Visit Velmora Softwares"));
     }
 
@@ -603,7 +606,7 @@ private Q_SLOTS:
         QTest::keyClick(message, Qt::Key_Return, Qt::ShiftModifier);
         typeText(message, QStringLiteral("c"));
 
-        m_window->ui.cmdSubmit->click();
+        control<QPushButton>(m_window, "cmdSubmit")->click();
         const QString typed = QStringLiteral("a") + nbsp + QStringLiteral("b\r\n")
             + QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac") + nbsp + QStringLiteral("\r\nc");
         QCOMPARE(m_window->referralRecord().Message, typed);
@@ -663,10 +666,10 @@ private Q_SLOTS:
         QWidget *focused = field("txtFriendName");
         focused->setFocus(Qt::MouseFocusReason);
         const QStringList before = fieldTexts();
-        m_runtime->focusTaker = m_window->ui.cmdClose;
+        m_runtime->focusTaker = control<QPushButton>(m_window, "cmdClose");
         m_runtime->boxes.clear();
 
-        m_window->ui.cmdSubmit->click();
+        control<QPushButton>(m_window, "cmdSubmit")->click();
 
         // The record is written first, on every click, trimmed of spaces only.
         const ReferralRecord &record = m_window->referralRecord();
@@ -690,7 +693,7 @@ private Q_SLOTS:
             QVERIFY(m_runtime->opened.isEmpty());
             QVERIFY(m_window->referralAddress().isEmpty());
             // The handler moves no focus of its own (the fake box took it).
-            QCOMPARE(QApplication::focusWidget(), m_window->ui.cmdClose);
+            QCOMPARE(QApplication::focusWidget(), control<QPushButton>(m_window, "cmdClose"));
         }
         QCOMPARE(fieldTexts(), before);
         QVERIFY(m_window->isVisible());
@@ -703,7 +706,7 @@ private Q_SLOTS:
         setTextOf("txtEmail", QStringLiteral("same@x.example"));
         setTextOf("txtFriendEmail", QStringLiteral("same@x.example"));
         field("txtFriendName")->setFocus(Qt::MouseFocusReason);
-        m_window->ui.cmdSubmit->click();
+        control<QPushButton>(m_window, "cmdSubmit")->click();
         QCOMPARE(m_runtime->boxes.size(), 1);
         QCOMPARE(QApplication::focusWidget(), field("txtFriendName"));
         QCOMPARE(textOf("txtFriendName"), QString()); // entered, not left
@@ -718,7 +721,7 @@ private Q_SLOTS:
         setTextOf("txtFriendEmail", QStringLiteral("bo@y.example"));
         const QStringList before = fieldTexts();
 
-        QTest::mouseClick(m_window->ui.cmdSubmit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(m_window, "cmdSubmit"), Qt::LeftButton);
         QTest::keyClick(m_window, Qt::Key_N, Qt::AltModifier);
 
         QTRY_COMPARE(m_runtime->opened.size(), 2); // the access key's click is animated

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "divination/frmmain.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 #include "ui/designfonts.h"
 #include "ui/pictures.h"
 
@@ -18,7 +18,8 @@ private Q_SLOTS:
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
         DesignFonts::install();
         FakeRuntime runtime;
-        frmMain window(runtime);
+        Program program(runtime);
+        frmMain window(program);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

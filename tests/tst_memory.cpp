@@ -6,7 +6,7 @@
 #include <malloc.h>
 
 #include "divination/frmmain.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 #include "ui/designfonts.h"
 #include "ui/picturebox.h"
 
@@ -53,20 +53,6 @@ qint64 residentKiB()
     return -1;
 }
 
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestMemory : public QObject
@@ -85,7 +71,8 @@ void TestMemory::readingsAndRefreshesKeepMemoryFlat()
           "the program does; in that build its leak checker watches for leaks instead.");
 #endif
     FakeRuntime runtime;
-    auto *window = new frmMain(runtime);
+    Program program(runtime);
+    auto *window = new frmMain(program);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *ball = window->findChild<PictureBox *>(QStringLiteral("picCrystal"));

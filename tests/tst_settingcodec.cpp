@@ -3,8 +3,8 @@
 
 #include "app/settingcodec.h"
 
-using modHelp::DecodeSettingText;
-using modHelp::EncodeSettingText;
+using Settings::DecodeSettingText;
+using Settings::EncodeSettingText;
 
 namespace {
 
@@ -180,8 +180,8 @@ void TestSettingCodec::undefinedCodesSurvive()
     const QString stored = QString(QChar(char16_t(code)));
     QCOMPARE(EncodeSettingText(plain), stored);
     QCOMPARE(DecodeSettingText(stored), plain);
-    QCOMPARE(modHelp::settingCodeOf(stored.at(0)), code);
-    QCOMPARE(modHelp::settingCharacterOf(code), stored.at(0));
+    QCOMPARE(Settings::settingCodeOf(stored.at(0)), code);
+    QCOMPARE(Settings::settingCharacterOf(code), stored.at(0));
 }
 
 QTEST_GUILESS_MAIN(TestSettingCodec)

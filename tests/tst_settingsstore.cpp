@@ -17,10 +17,10 @@
 #include <sys/resource.h>
 #endif
 
-using modHelp::DecodeSettingText;
-using modHelp::EncodeSettingText;
-using modHelp::ReadSetting;
-using modHelp::WriteSetting;
+using Settings::DecodeSettingText;
+using Settings::EncodeSettingText;
+using Settings::ReadSetting;
+using Settings::WriteSetting;
 
 namespace {
 
@@ -255,15 +255,15 @@ void TestSettingsStore::everyCodeSurvivesTheFile()
     // the lower half too, since a key may hold anything.
     QString all;
     for (int code = 0; code <= 255; ++code) {
-        const QString value = QStringLiteral("a") + modHelp::settingCharacterOf(code) + QStringLiteral("b");
+        const QString value = QStringLiteral("a") + Settings::settingCharacterOf(code) + QStringLiteral("b");
         const QString key = QStringLiteral("k%1").arg(code);
         QVERIFY2(IniSettingsStore::write(App, Section, key, value), qPrintable(key));
-        all.append(modHelp::settingCharacterOf(code));
+        all.append(Settings::settingCharacterOf(code));
     }
     const QString key = encodedKey(u"Duration");
     QVERIFY(IniSettingsStore::write(App, Section, key, all));
     QVERIFY(IniSettingsStore::write(App, Section, QStringLiteral("single"),
-                                    modHelp::settingCharacterOf(0)));
+                                    Settings::settingCharacterOf(0)));
 
     QCOMPARE(readFromDisk(App, key), all);
     QCOMPARE(readFromDisk(App, QStringLiteral("single")), QString(QChar(u'\0')));
@@ -272,7 +272,7 @@ void TestSettingsStore::everyCodeSurvivesTheFile()
     QVERIFY(QFile::copy(IniSettingsStore::filePath(App), IniSettingsStore::filePath(copy)));
     for (int code = 0; code <= 255; ++code) {
         const QString expected =
-            QStringLiteral("a") + modHelp::settingCharacterOf(code) + QStringLiteral("b");
+            QStringLiteral("a") + Settings::settingCharacterOf(code) + QStringLiteral("b");
         QCOMPARE(IniSettingsStore::read(copy, Section, QStringLiteral("k%1").arg(code)), expected);
     }
 }

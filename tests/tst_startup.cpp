@@ -4,44 +4,14 @@
 
 #include <cmath>
 
-#include "app/exitprogram.h"
 #include "app/datetext.h"
 #include "app/frmstartup.h"
 #include "app/settingsstore.h"
 #include "divination/frmmain.h"
-#include "fakeruntime.h"
+#include "fakeprogram.h"
 #include "ui/accessibility.h"
 
 namespace {
-
-// A window whose closing handler ends the program again, the way the exit
-// screen's does, and counts how often it ran.
-class CountingWindow : public QWidget
-{
-public:
-    CountingWindow(Runtime &runtime, bool exitsOnClose)
-        : m_runtime(runtime), m_exitsOnClose(exitsOnClose)
-    {
-        m_runtime.forms().load(this);
-    }
-    ~CountingWindow() override { m_runtime.forms().unload(this); }
-    int unloads = 0;
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        QWidget::closeEvent(event);
-        if (!m_runtime.forms().unload(this))
-            return;
-        ++unloads;
-        if (m_exitsOnClose)
-            ExitProgram(m_runtime);
-    }
-
-private:
-    Runtime &m_runtime;
-    bool m_exitsOnClose;
-};
 
 // Notes whether the main window existed when the reminder asked and when it
 // opened its page.
@@ -49,10 +19,11 @@ class OrderRecordingRuntime : public FakeRuntime
 {
 public:
     QStringList mainWindowAt;
+    Program *program = nullptr;
 
     bool mainWindowLoaded()
     {
-        for (QWidget *w : forms().loaded()) {
+        for (QWidget *w : program->loaded()) {
             if (qobject_cast<frmMain *>(w))
                 return true;
         }
@@ -82,16 +53,17 @@ private Q_SLOTS:
     void startsWithMainWindowShownAndItselfHidden()
     {
         FakeRuntime runtime;
+        Program program(runtime);
         runtime.randomValues = {std::nextafter(1.0f / 12.0f, 1.0f)}; // co-brand number 2
-        auto *startup = new frmStartup(runtime);
+        auto *startup = new frmStartup(program);
         startup->Form_Load();
 
         frmMain *main = startup->mainWindow();
         QVERIFY(main);
         QVERIFY(main->isVisible());
         QVERIFY(!startup->isVisible());
-        QVERIFY(runtime.forms().isLoaded(startup));
-        QCOMPARE(runtime.forms().loaded(), (QList<QWidget *>{startup, main}));
+        QVERIFY(program.isLoaded(startup));
+        QCOMPARE(program.loaded(), (QList<QWidget *>{startup, main}));
         QCOMPARE(runtime.reseeds, 1);
         QVERIFY(runtime.boxes.isEmpty());
         QVERIFY(runtime.endings.isEmpty());
@@ -102,8 +74,8 @@ private Q_SLOTS:
         // generator once, without reseeding it.
         QCOMPARE(int(startup->intCoBrandRandomNumber), 2);
         QVERIFY(runtime.randomValues.isEmpty());
-        const QObjectList stack = main->ui.lblCobrand->parent()->children();
-        QVERIFY(stack.indexOf(main->ui.lblFullBrand) > stack.indexOf(main->ui.lblCobrand));
+        const QObjectList stack = control<LinkLabel>(main, "lblCobrand")->parent()->children();
+        QVERIFY(stack.indexOf(control<LinkLabel>(main, "lblFullBrand")) > stack.indexOf(control<LinkLabel>(main, "lblCobrand")));
 
         delete main;
         delete startup;
@@ -129,13 +101,14 @@ private Q_SLOTS:
         QFETCH(int, number);
         QFETCH(bool, cobrandInFront);
         FakeRuntime runtime;
+        Program program(runtime);
         runtime.randomValues = {r};
-        auto *startup = new frmStartup(runtime);
+        auto *startup = new frmStartup(program);
         startup->Form_Load();
         frmMain *main = startup->mainWindow();
         QCOMPARE(int(startup->intCoBrandRandomNumber), number);
-        QLabel *front = cobrandInFront ? main->ui.lblCobrand : main->ui.lblFullBrand;
-        QLabel *back = cobrandInFront ? main->ui.lblFullBrand : main->ui.lblCobrand;
+        QLabel *front = cobrandInFront ? control<LinkLabel>(main, "lblCobrand") : control<LinkLabel>(main, "lblFullBrand");
+        QLabel *back = cobrandInFront ? control<LinkLabel>(main, "lblFullBrand") : control<LinkLabel>(main, "lblCobrand");
         const QPoint centre = front->geometry().center();
         QCOMPARE(front->parentWidget()->childAt(centre), front);
 
@@ -160,17 +133,19 @@ private Q_SLOTS:
     void mainWindowWaitsForTheReminder()
     {
         OrderRecordingRuntime runtime;
-        modHelp::WriteSetting(runtime, QStringLiteral("Install"), QStringLiteral("1"));
-        modHelp::WriteSetting(runtime, QStringLiteral("Duration"),
+        Program program(runtime);
+        runtime.program = &program;
+        Settings::WriteSetting(runtime, QStringLiteral("Install"), QStringLiteral("1"));
+        Settings::WriteSetting(runtime, QStringLiteral("Duration"),
                               DateText::toText(runtime.fixedToday.addDays(-20), runtime.fixedLocale));
         runtime.answers = {YesButton};
-        auto *startup = new frmStartup(runtime);
+        auto *startup = new frmStartup(program);
         startup->Form_Load();
 
         QCOMPARE(runtime.mainWindowAt, (QStringList{"box: none", "open: none"}));
         QVERIFY(runtime.opened.value(0).endsWith(QStringLiteral("?page=download-web-page")));
         QVERIFY(startup->mainWindow() && startup->mainWindow()->isVisible());
-        QCOMPARE(modHelp::ReadSetting(runtime, QStringLiteral("Duration")),
+        QCOMPARE(Settings::ReadSetting(runtime, QStringLiteral("Duration")),
                  DateText::toText(runtime.fixedToday, runtime.fixedLocale));
         delete startup->mainWindow();
         delete startup;
@@ -179,11 +154,12 @@ private Q_SLOTS:
     void firstStartAsksNothingAndRecordsTheDate()
     {
         FakeRuntime runtime;
-        auto *startup = new frmStartup(runtime);
+        Program program(runtime);
+        auto *startup = new frmStartup(program);
         startup->Form_Load();
         QVERIFY(runtime.boxes.isEmpty());
-        QCOMPARE(modHelp::ReadSetting(runtime, QStringLiteral("Install")), QStringLiteral("1"));
-        QCOMPARE(modHelp::ReadSetting(runtime, QStringLiteral("Duration")),
+        QCOMPARE(Settings::ReadSetting(runtime, QStringLiteral("Install")), QStringLiteral("1"));
+        QCOMPARE(Settings::ReadSetting(runtime, QStringLiteral("Duration")),
                  DateText::toText(runtime.fixedToday, runtime.fixedLocale));
         QVERIFY(startup->mainWindow() && startup->mainWindow()->isVisible());
         delete startup->mainWindow();
@@ -193,8 +169,9 @@ private Q_SLOTS:
     void aStoreThatRefusesWritesDoesNotStopStartUp()
     {
         FakeRuntime runtime;
+        Program program(runtime);
         runtime.refuseWrites = true;
-        auto *startup = new frmStartup(runtime);
+        auto *startup = new frmStartup(program);
         startup->Form_Load();
         QVERIFY(runtime.boxes.isEmpty());
         QVERIFY(startup->mainWindow() && startup->mainWindow()->isVisible());
@@ -206,8 +183,9 @@ private Q_SLOTS:
     void secondCopyShowsMessageAndEnds()
     {
         FakeRuntime runtime;
+        Program program(runtime);
         runtime.otherInstance = true;
-        auto *startup = new frmStartup(runtime);
+        auto *startup = new frmStartup(program);
         QPointer<frmStartup> guard(startup);
         startup->Form_Load();
 
@@ -220,7 +198,7 @@ private Q_SLOTS:
         // After OK: the exit sequence, and nothing else of start-up.
         QCOMPARE(runtime.events, (QStringList{"box: Application is already running", "end: 0"}));
         QCOMPARE(runtime.reseeds, 0);
-        QVERIFY(runtime.forms().loaded().isEmpty());
+        QVERIFY(program.loaded().isEmpty());
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), w->metaObject()->className());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -238,27 +216,28 @@ private Q_SLOTS:
     {
         QFETCH(bool, outerExits);
         FakeRuntime runtime;
-        auto *startup = new frmStartup(runtime);
+        Program program(runtime);
+        auto *startup = new frmStartup(program);
         startup->Form_Load();
         QPointer<frmMain> main = startup->mainWindow();
-        auto *first = new CountingWindow(runtime, true);
-        auto *second = new CountingWindow(runtime, true);
-        auto *hidden = new CountingWindow(runtime, false);
+        auto *first = new CountingWindow(program, true);
+        auto *second = new CountingWindow(program, true);
+        auto *hidden = new CountingWindow(program, false);
         second->show();
 
         if (outerExits)
             second->close(); // its handler starts the exit sequence
         else
-            ExitProgram(runtime);
+            ExitProgram(program);
 
         QCOMPARE(first->unloads, 1);
         QCOMPARE(second->unloads, 1);
         QCOMPARE(hidden->unloads, 1);
-        QVERIFY(runtime.forms().loaded().isEmpty());
+        QVERIFY(program.loaded().isEmpty());
         QVERIFY(!runtime.endings.isEmpty());
         for (int status : runtime.endings)
             QCOMPARE(status, 0);
-        QVERIFY(runtime.processEnding());
+        QVERIFY(program.ending());
 
         // Closing again after the end changes nothing.
         second->close();
@@ -273,8 +252,9 @@ private Q_SLOTS:
     void exitProgramWithOneWindowEnds()
     {
         FakeRuntime runtime;
-        auto *only = new CountingWindow(runtime, true);
-        ExitProgram(runtime);
+        Program program(runtime);
+        auto *only = new CountingWindow(program, true);
+        ExitProgram(program);
         QCOMPARE(only->unloads, 1);
         QCOMPARE(runtime.endings.value(0, -1), 0);
         delete only;

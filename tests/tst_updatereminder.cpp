@@ -6,8 +6,8 @@
 #include "fakeruntime.h"
 #include "outreach/modhelp.h"
 
-using modHelp::ReminderOutcome;
-using modHelp::RunUpdateReminder;
+using UpdateReminder::ReminderOutcome;
+using UpdateReminder::RunUpdateReminder;
 
 namespace {
 
@@ -17,7 +17,7 @@ const QString Install = QStringLiteral("Install");
 QString address(const FakeRuntime &runtime, const QString &plainKey)
 {
     return FakeRuntime::storeKey(runtime.exeName, QStringLiteral("Settings"),
-                                 modHelp::EncodeSettingText(plainKey));
+                                 Settings::EncodeSettingText(plainKey));
 }
 
 bool has(const FakeRuntime &runtime, const QString &plainKey)
@@ -27,18 +27,18 @@ bool has(const FakeRuntime &runtime, const QString &plainKey)
 
 QString stored(const FakeRuntime &runtime, const QString &plainKey)
 {
-    return modHelp::DecodeSettingText(runtime.store.value(address(runtime, plainKey)));
+    return Settings::DecodeSettingText(runtime.store.value(address(runtime, plainKey)));
 }
 
 void put(FakeRuntime &runtime, const QString &plainKey, const QString &plainValue)
 {
-    runtime.store.insert(address(runtime, plainKey), modHelp::EncodeSettingText(plainValue));
+    runtime.store.insert(address(runtime, plainKey), Settings::EncodeSettingText(plainValue));
 }
 
 QString writeEvent(const QString &plainKey, const QString &plainValue)
 {
-    return QStringLiteral("write: ") + modHelp::EncodeSettingText(plainKey) + QLatin1Char('=')
-        + modHelp::EncodeSettingText(plainValue);
+    return QStringLiteral("write: ") + Settings::EncodeSettingText(plainKey) + QLatin1Char('=')
+        + Settings::EncodeSettingText(plainValue);
 }
 
 QString downloadEvent()
@@ -157,7 +157,7 @@ void TestUpdateReminder::answerNoRestartsTheInterval()
 
     QCOMPARE(RunUpdateReminder(runtime), ReminderOutcome::AnsweredNo);
     QCOMPARE(runtime.events,
-             QStringList({ QStringLiteral("box: ") + modHelp::updateReminderText(),
+             QStringList({ QStringLiteral("box: ") + UpdateReminder::updateReminderText(),
                            writeEvent(Install, QStringLiteral("6")),
                            writeEvent(Duration, QStringLiteral("12/12/2026")) }));
 
@@ -176,7 +176,7 @@ void TestUpdateReminder::answerYesOpensPageAfterBothWrites()
 
     QCOMPARE(RunUpdateReminder(runtime), ReminderOutcome::AnsweredYes);
     QCOMPARE(runtime.events,
-             QStringList({ QStringLiteral("box: ") + modHelp::updateReminderText(),
+             QStringList({ QStringLiteral("box: ") + UpdateReminder::updateReminderText(),
                            writeEvent(Install, QStringLiteral("2")),
                            writeEvent(Duration, QStringLiteral("12/12/2026")), downloadEvent() }));
     QCOMPARE(runtime.opened.size(), 1);
@@ -192,7 +192,7 @@ void TestUpdateReminder::unansweredQuestionChangesNothing()
     runtime.answers = { NoButton };
 
     QCOMPARE(RunUpdateReminder(runtime), ReminderOutcome::Unanswered);
-    QCOMPARE(runtime.events, QStringList{ QStringLiteral("box: ") + modHelp::updateReminderText() });
+    QCOMPARE(runtime.events, QStringList{ QStringLiteral("box: ") + UpdateReminder::updateReminderText() });
     QCOMPARE(runtime.store, before);
     QVERIFY(runtime.opened.isEmpty());
 }

@@ -15,9 +15,9 @@ QString doubleSizePath(const QString &path)
 
 } // namespace
 
-void ImageList::add(const QString &key, const QString &resourcePath)
+void ImageList::add(const QString &resourcePath)
 {
-    m_entries.append({key, resourcePath, {}});
+    m_entries.append({resourcePath, {}});
 }
 
 QPixmap ImageList::picture(int position) const

@@ -12,14 +12,13 @@
 class ImageList
 {
 public:
-    void add(const QString &key, const QString &resourcePath);
+    void add(const QString &resourcePath);
     int count() const { return int(m_entries.size()); }
     QPixmap picture(int position) const;
 
 private:
     struct Entry
     {
-        QString key;
         QString path;
         mutable QPixmap pixmap;
     };

@@ -26,7 +26,7 @@ QtRuntime::~QtRuntime() = default;
 
 MessageButton QtRuntime::messageBox(const MessageRequest &request)
 {
-    QMessageBox box(request.parent);
+    QMessageBox box(qobject_cast<QWidget *>(request.parent));
     box.setWindowTitle(applicationTitle());
     box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
@@ -52,7 +52,7 @@ MessageButton QtRuntime::messageBox(const MessageRequest &request)
     const int answer = box.exec();
     // The program began to end while the box was open (the session is
     // closing): nobody answered.
-    if (processEnding())
+    if (m_endRequested)
         return NoButton;
     switch (answer) {
     case QMessageBox::Yes: return YesButton;
@@ -208,6 +208,6 @@ bool QtRuntime::otherInstanceRunning()
 
 void QtRuntime::endProcess(int status)
 {
-    markEnding(status);
+    m_endRequested = true;
     QCoreApplication::exit(status);
 }

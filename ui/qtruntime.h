@@ -38,4 +38,5 @@ public:
 private:
     std::mt19937 m_generator;
     std::unique_ptr<QLockFile> m_instanceLock;
+    bool m_endRequested = false;
 };

@@ -4,15 +4,16 @@
 #include <QLocale>
 #include <QString>
 
-#include "ui/formcollection.h"
+#include "ui/buildfacts.h"
 
 // Every service that the program takes from its surroundings: message boxes,
 // the browser, the per-user settings store, the executable's name, the clock
 // and locale, the random source, the other-instance test and the end of the
 // process. Behaviour code calls only this; QtRuntime is the real thing and the
-// tests' FakeRuntime records what was asked. Nothing here knows about crystals
-// or pages: it is the floor the program stands on.
-class QWidget;
+// tests' FakeRuntime records what was asked. Nothing here knows about crystals,
+// pages or windows: it is the floor the program stands on, and needs nothing
+// of Qt but its core.
+class QObject;
 
 enum class MessageIcon { Information, Critical };
 
@@ -29,16 +30,16 @@ struct MessageRequest
     int buttons = OkButton; // MessageButton flags
     MessageIcon icon = MessageIcon::Information;
     MessageButton defaultButton = NoButton;
-    QWidget *parent = nullptr; // window the box is modal over, if any
+    QObject *parent = nullptr; // window the box is modal over, if any
 };
 
 class Runtime
 {
 public:
-    virtual ~Runtime();
+    virtual ~Runtime() = default;
 
     // Title of every message box and of the program as the desktop names it.
-    static QString applicationTitle() { return QStringLiteral("Gemscry"); }
+    static QString applicationTitle() { return QString::fromLatin1(BuildFacts::Title); }
 
     // Modal; returns the button the user chose (the default one if the box
     // was dismissed some other way, OkButton for a single-button box), or
@@ -73,21 +74,4 @@ public:
     // Ends the process with the given status once the current handler has
     // returned; no window handler runs after that.
     virtual void endProcess(int status) = 0;
-    bool processEnding() const { return m_ending; }
-    int exitStatus() const { return m_exitStatus; }
-
-    // The program-wide collection of loaded windows.
-    FormCollection &forms() { return m_forms; }
-
-protected:
-    void markEnding(int status)
-    {
-        m_ending = true;
-        m_exitStatus = status;
-    }
-
-private:
-    FormCollection m_forms;
-    bool m_ending = false;
-    int m_exitStatus = 0;
 };

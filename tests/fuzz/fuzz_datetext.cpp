@@ -39,7 +39,7 @@ void checkStoredForm(const QLocale &locale, const QDate &date, const QDate &refe
     const QString text = DateText::toText(date, locale);
     FUZZ_CHECK(!text.isEmpty(), "a valid date is written", described(locale, date, text));
 
-    const QString back = modHelp::DecodeSettingText(modHelp::EncodeSettingText(text));
+    const QString back = Settings::DecodeSettingText(Settings::EncodeSettingText(text));
     FUZZ_CHECK(back == text, "the written date survives the setting codec",
                described(locale, date, text));
     FUZZ_CHECK(DateText::fromText(text, locale, reference) == date,

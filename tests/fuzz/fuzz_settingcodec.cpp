@@ -79,19 +79,19 @@ void checkWritesInsideCodePage(const QString &input, const QString &output, cons
 void checkAnyText(const QString &text)
 {
     for (const QChar c : text) {
-        FUZZ_CHECK(modHelp::settingCodeOf(c) == codeOf(c), "settingCodeOf follows the code page",
+        FUZZ_CHECK(Settings::settingCodeOf(c) == codeOf(c), "settingCodeOf follows the code page",
                    unitsOf(QString(c)));
     }
 
-    const QString encoded = modHelp::EncodeSettingText(text);
+    const QString encoded = Settings::EncodeSettingText(text);
     checkWritesInsideCodePage(text, encoded, "encode");
-    FUZZ_CHECK(modHelp::DecodeSettingText(encoded) == withCodesIn(text, 0, 170),
+    FUZZ_CHECK(Settings::DecodeSettingText(encoded) == withCodesIn(text, 0, 170),
                "decode(encode(t)) keeps exactly the characters with codes 0..170",
                unitsOf(text) + QStringLiteral(" -> ") + unitsOf(encoded));
 
-    const QString decoded = modHelp::DecodeSettingText(text);
+    const QString decoded = Settings::DecodeSettingText(text);
     checkWritesInsideCodePage(text, decoded, "decode");
-    FUZZ_CHECK(modHelp::EncodeSettingText(decoded) == withCodesIn(text, 85, 255),
+    FUZZ_CHECK(Settings::EncodeSettingText(decoded) == withCodesIn(text, 85, 255),
                "encode(decode(t)) keeps exactly the characters with codes 85..255",
                unitsOf(text) + QStringLiteral(" -> ") + unitsOf(decoded));
 }
@@ -108,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString carried;
     for (size_t i = 0; i < size; ++i)
         carried.append(QChar(codePage()[data[i] % 171]));
-    const QString encoded = modHelp::EncodeSettingText(carried);
-    FUZZ_CHECK(encoded.size() == carried.size() && modHelp::DecodeSettingText(encoded) == carried,
+    const QString encoded = Settings::EncodeSettingText(carried);
+    FUZZ_CHECK(encoded.size() == carried.size() && Settings::DecodeSettingText(encoded) == carried,
                "decode(encode(t)) == t for codes 0..170",
                unitsOf(carried) + QStringLiteral(" -> ") + unitsOf(encoded));
     checkAnyText(carried);

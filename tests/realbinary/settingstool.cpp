@@ -42,14 +42,14 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (args.size() == 3 && args[1] == QStringLiteral("get")) {
-        out << modHelp::DecodeSettingText(IniSettingsStore::read(args[0], Section, modHelp::EncodeSettingText(args[2])))
+        out << Settings::DecodeSettingText(IniSettingsStore::read(args[0], Section, Settings::EncodeSettingText(args[2])))
             << Qt::endl;
         return 0;
     }
     if (args.size() == 4 && (args[1] == QStringLiteral("set") || args[1] == QStringLiteral("set-date"))) {
         const QString value = args[1] == QStringLiteral("set") ? args[3] : dateText(args[3]);
-        const bool ok = IniSettingsStore::write(args[0], Section, modHelp::EncodeSettingText(args[2]),
-                                                modHelp::EncodeSettingText(value));
+        const bool ok = IniSettingsStore::write(args[0], Section, Settings::EncodeSettingText(args[2]),
+                                                Settings::EncodeSettingText(value));
         return ok ? 0 : 1;
     }
     QTextStream(stderr) << "usage: settingstool <application> get|set|set-date ... | date <days> | crystals\n";

@@ -8,7 +8,8 @@
 
 // A Runtime that records what the program asks of it and answers from what
 // the test put in: no box is shown, no browser starts, nothing is written to
-// disk and the process is never ended.
+// disk and the process is never ended. An answer of NoButton stands for a box
+// that the program's end cut short.
 class FakeRuntime : public Runtime
 {
 public:
@@ -81,7 +82,6 @@ public:
 
     void endProcess(int status) override
     {
-        markEnding(status);
         endings.append(status);
         events.append(QStringLiteral("end: ") + QString::number(status));
     }

@@ -1,12 +1,11 @@
-#include "app/program.h"
+#include "app/runprogram.h"
 
 #include <QApplication>
 
-#include "app/exitprogram.h"
 #include "app/frmstartup.h"
 #include "ui/accessibility.h"
 #include "ui/designfonts.h"
-#include "ui/runtime.h"
+#include "ui/program.h"
 #include "ui/terminationwatcher.h"
 
 int runProgram(Runtime &runtime)
@@ -16,21 +15,24 @@ int runProgram(Runtime &runtime)
     QApplication::setQuitOnLastWindowClosed(false);
     DesignFonts::install();
     Accessibility::install();
+    Program program(runtime);
 
     // The desktop ending the session closes the program the ordinary way:
     // every loaded window's closing handler once, then the end.
     TerminationWatcher termination;
-    QObject::connect(&termination, &TerminationWatcher::terminationRequested, [&runtime] {
-        if (!runtime.processEnding())
-            ExitProgram(runtime);
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, [&program] {
+        if (!program.ending())
+            ExitProgram(program);
     });
 
-    auto *startup = new frmStartup(runtime);
+    auto *startup = new frmStartup(program);
     startup->Form_Load();
-    const int status = runtime.processEnding() ? runtime.exitStatus() : QApplication::exec();
+    const int status = program.ending() ? 0 : QApplication::exec();
 
+    // Windows still loaded are discarded without their closing handlers;
+    // deleting one takes its child windows along.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<QWidget *> leftovers = runtime.forms().loaded();
-    qDeleteAll(leftovers);
+    while (!program.loaded().isEmpty())
+        delete program.loaded().constFirst();
     return status;
 }

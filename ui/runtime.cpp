@@ -1,3 +1,0 @@
-#include "ui/runtime.h"
-
-Runtime::~Runtime() = default;
