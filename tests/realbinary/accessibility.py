@@ -57,4 +57,5 @@ def main():
     print(f"read a {crystal} reading through the accessibility bus")
 
 
-main()
+if __name__ == "__main__":
+    main()
