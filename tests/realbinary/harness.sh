@@ -362,6 +362,12 @@ read_by_accessibility() {
     /usr/bin/python3 "$here/accessibility.py" "${crystals[@]}" || fail "the accessibility bus did not show a reading"
 }
 
+# drive COMMAND...: works the program through the accessibility bus, as
+# drive_by_accessibility.py describes.
+drive() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/drive_by_accessibility.py" "$@"
+}
+
 # platform_of PID: the Qt platform plugin the copy runs on (xcb, wayland).
 platform_of() {
     awk '{ print $6 }' "/proc/$1/maps" 2>/dev/null | sed -n 's#.*/platforms/libq\(.*\)\.so$#\1#p' | sort -u

@@ -7,8 +7,6 @@
 # not reach on stderr and nothing else.
 source "$(dirname "$0")/harness.sh"
 harness_init "$1" --no-screen
-here=$(dirname "$0")
-drive=$here/drive_by_accessibility.py
 
 start_weston --xwayland
 start_accessibility_bus
@@ -21,8 +19,8 @@ read_then_leave() {
     read_by_accessibility
     platform_of "$pid" | grep -qx wayland-generic || fail "$1: runs on '$(platform_of "$pid")', not on Wayland"
     [ -z "$(windows_named 'Gemscry')" ] || fail "$1: an X window appeared"
-    /usr/bin/python3 "$drive" close-main || fail "$1: File > Exit did not bring the exit screen"
-    /usr/bin/python3 "$drive" press Exit || fail "$1: the exit screen's Exit could not be pressed"
+    drive close-main || fail "$1: File > Exit did not bring the exit screen"
+    drive press Exit || fail "$1: the exit screen's Exit could not be pressed"
     wait_for_exit "$pid" 10
     [ "$EXIT_STATUS" -eq 0 ] || fail "$1: ended with status $EXIT_STATUS"
 }

@@ -9,7 +9,6 @@
 source "$(dirname "$0")/harness.sh"
 harness_init "$1" --no-screen
 tool=$2
-drive=$(dirname "$0")/drive_by_accessibility.py
 
 start_weston
 start_accessibility_bus
@@ -19,13 +18,13 @@ start_accessibility_bus
 
 start_gemscry
 pid=$LAST_PID
-/usr/bin/python3 "$drive" press No || fail "the update question was not answered"
-/usr/bin/python3 "$drive" find "Crystal ball" || fail "no main window after the question"
+drive press No || fail "the update question was not answered"
+drive find "Crystal ball" || fail "no main window after the question"
 platform=$(platform_of "$pid")
 [ "$platform" = wayland-generic ] || fail "runs on '$platform', not on Wayland"
 read_by_accessibility
-/usr/bin/python3 "$drive" close-main || fail "File > Exit did not bring the exit screen"
-/usr/bin/python3 "$drive" press Exit || fail "the exit screen's Exit could not be pressed"
+drive close-main || fail "File > Exit did not bring the exit screen"
+drive press Exit || fail "the exit screen's Exit could not be pressed"
 wait_for_exit "$pid" 10
 [ "$EXIT_STATUS" -eq 0 ] || fail "ended with status $EXIT_STATUS"
 expect_quiet_stderr

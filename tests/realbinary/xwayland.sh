@@ -11,7 +11,6 @@
 source "$(dirname "$0")/harness.sh"
 harness_init "$1" --no-screen
 here=$(dirname "$0")
-drive=$here/drive_by_accessibility.py
 
 start_weston --xwayland
 start_accessibility_bus
@@ -33,8 +32,13 @@ xprop -id "$main" WM_NORMAL_HINTS | grep -q 'user specified location' \
     || fail "the main window did not ask for its place"
 
 read_by_accessibility
-/usr/bin/python3 "$drive" close-main || fail "File > Exit did not bring the exit screen"
-exit_screen=$(windows_named '^Gemscry v1\.10$')
+drive close-main || fail "File > Exit did not bring the exit screen"
+# The window manager maps the window a moment after the program shows it.
+for i in $(seq 50); do
+    exit_screen=$(windows_named '^Gemscry v1\.10$')
+    [ "$exit_screen" != "$main" ] && [ "$(wc -w <<<"$exit_screen")" -eq 1 ] && break
+    sleep 0.1
+done
 [ "$(wc -w <<<"$exit_screen")" -eq 1 ] || fail "expected the exit screen alone, found windows: $exit_screen"
 [ "$exit_screen" != "$main" ] || fail "the main window is still showing"
 [ "$(window_pid "$exit_screen")" = "$pid" ] || fail "the exit screen is not the program's"
@@ -44,7 +48,7 @@ asked() {
 asked "$exit_screen" || fail "the exit screen did not ask to be kept above: $(cat "$H/netwmstate.log")"
 ! asked "$main" || fail "the main window asked to be kept above"
 
-/usr/bin/python3 "$drive" press Exit || fail "the exit screen's Exit could not be pressed"
+drive press Exit || fail "the exit screen's Exit could not be pressed"
 wait_for_exit "$pid" 10
 [ "$EXIT_STATUS" -eq 0 ] || fail "ended with status $EXIT_STATUS"
 expect_quiet_stderr
