@@ -368,7 +368,8 @@ drive() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/drive_by_accessibility.py" "$@"
 }
 
-# platform_of PID: the Qt platform plugin the copy runs on (xcb, wayland).
+# platform_of PID: the Qt platform plugins the copy has loaded (xcb,
+# wayland-generic), one a line.
 platform_of() {
     awk '{ print $6 }' "/proc/$1/maps" 2>/dev/null | sed -n 's#.*/platforms/libq\(.*\)\.so$#\1#p' | sort -u
 }
