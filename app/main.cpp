@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "app/platformchoice.h"
 #include "app/runprogram.h"
 #include "ui/buildfacts.h"
 #include "ui/qtruntime.h"
 
 int main(int argc, char *argv[])
 {
+    PlatformChoice::apply();
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QString::fromLatin1(BuildFacts::DesktopId));
     QtRuntime runtime;

@@ -1,23 +1,29 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 
-// The toolkit's floor: the least a Qt Widgets program does to put an empty
-// window of Gemscry's main-window size on screen. Gemscry's start-up time and
-// memory are judged against this program, started the same way.
+// The toolkit's floor for Gemscry's start-up: the least that a Qt Widgets
+// program does to show a window of Gemscry's main-window size.
 //
-// With --text the window holds one line of text. An empty window maps
-// before Qt has touched the font system at all; one label makes it load
-// fontconfig's configuration and a font, as every window with text must.
-// The difference tells the toolkit's share of a start from Gemscry's own.
+// With --text, the floor the targets are set against: the same window
+// showing one line of text under a menu bar, as little as any window with
+// text and a menu can do. Without it, an empty window, kept as a figure of
+// its own: it maps before Qt has touched the font system at all, while one
+// label makes Qt load fontconfig's configuration and a font first.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare v1.10"));
-    if (QApplication::arguments().contains(QStringLiteral("--text")))
+    int menuHeight = 0;
+    if (QApplication::arguments().contains(QStringLiteral("--text"))) {
+        window.menuBar()->addMenu(QStringLiteral("&File"));
         window.setCentralWidget(new QLabel(QStringLiteral("A line of text")));
-    window.resize(608, 365);
+        menuHeight = window.menuBar()->sizeHint().height();
+    }
+    // Gemscry's client area, with room for the menu bar above it.
+    window.resize(608, 365 + menuHeight);
     window.show();
     return QApplication::exec();
 }

@@ -4,11 +4,12 @@
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build-bench, 20)
 #
 # Start-up: on one private Xvfb screen, RUNS starts each of gemscry and of
-# gemscry-bare (an empty Qt main window of the same size), alternated, each
-# timed from process start to its window being mapped, with its peak resident
-# memory at that moment. Alongside runs gemscry-bare --text, the same window
-# holding one line of text: not a target, it shows how much of the distance
-# is the font system that any window with text pays for.
+# the floor, gemscry-bare --text (a Qt main window of the same size showing
+# one line of text under a menu bar), alternated, each timed from process
+# start to its window being mapped, with its peak resident memory at that
+# moment. Alongside runs gemscry-bare without --text, the same window empty:
+# not a target (it maps before Qt has read fontconfig's configuration, which
+# every window with text must), it is reported for comparison.
 #
 # Every start gets a HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR of its own;
 # Gemscry's gets the settings file its own first start wrote, so each timed
@@ -20,10 +21,11 @@
 #
 # Reading: bench_reading, a reading and a Refresh 1,000 times in process.
 #
-# Targets: start time at most 1.25 times the floor's, peak memory at most
-# 10 MiB above it, a reading and a Refresh under 2 ms (medians). Builds
-# nothing: build BUILD_DIR (Release) first. Exit status 1 if a target is
-# missed, 2 if the benchmark itself could not run.
+# Targets: start time at most 1.20 times the floor's, peak memory at most
+# 10 MiB above it, a reading and a Refresh under 2 ms (medians). Configures
+# BUILD_DIR (Release) if it is not yet, and builds the four programs in it;
+# nothing else builds them. Exit status 1 if a target is missed, 2 if the
+# benchmark itself could not run.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,8 +36,15 @@ gemscry="$build/gemscry"
 bare="$build/bench/gemscry-bare"
 mapwatch="$build/bench/mapwatch"
 reading="$build/bench/bench_reading"
+# quietly COMMAND...: runs COMMAND, showing its output only if it fails.
+quietly() {
+    local output
+    output=$("$@" 2>&1) || { echo "$output" >&2; exit 2; }
+}
+[ -f "$build/build.ninja" ] || quietly cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+quietly cmake --build "$build" --target gemscry gemscry-bare bench_reading mapwatch
 for program in "$gemscry" "$bare" "$mapwatch" "$reading"; do
-    [ -x "$program" ] || { echo "missing $program: build $build first" >&2; exit 2; }
+    [ -x "$program" ] || { echo "missing $program after the build" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 2; }
 
@@ -77,7 +86,7 @@ fi
 gemscry_title='Gemscry v1.10'
 bare_title='Bare v1.10'
 
-# start NAME: one start of gemscry, bare or text in fresh directories,
+# start NAME: one start of gemscry, floor or empty in fresh directories,
 # appending mapwatch's line to $work/NAME.runs.
 start() {
     local name=$1 dir runtime
@@ -91,8 +100,8 @@ start() {
         cp "$work/seed.ini" "$dir/config/gemscry/gemscry.ini"
         command=("$gemscry_title" "$gemscry")
         ;;
-    bare) command=("$bare_title" "$bare") ;;
-    text) command=("$bare_title" "$bare" --text) ;;
+    floor) command=("$bare_title" "$bare" --text) ;;
+    empty) command=("$bare_title" "$bare") ;;
     esac
     HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" \
         XDG_RUNTIME_DIR="$runtime" "$mapwatch" "${command[@]}" \
@@ -110,21 +119,21 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # caches into memory.
 start first
 [ -f "$work/seed.ini" ] || { echo "Gemscry's first start wrote no settings file:" >&2; cat "$work/first.err" >&2; exit 2; }
-for name in gemscry bare text; do
+for name in gemscry floor empty; do
     start "$name"
     : >"$work/$name.runs"
 done
 
 # Alternated, with the order turning every round, so that no program always
 # runs in the same one's wake.
-order=(gemscry bare text)
+order=(gemscry floor empty)
 for i in $(seq "$runs"); do
     for k in 0 1 2; do
         start "${order[$(((i + k) % 3))]}"
     done
 done
 
-for name in gemscry bare text; do
+for name in gemscry floor empty; do
     if [ "$(wc -l <"$work/$name.runs")" -ne "$runs" ]; then
         echo "some starts of $name failed:" >&2
         cat "$work/$name.err" >&2
@@ -138,7 +147,7 @@ median() {
         | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-for name in gemscry bare text; do
+for name in gemscry floor empty; do
     declare "${name}_ms=$(median "$name" ms)"
     declare "${name}_cpu=$(median "$name" cpu_ms)"
     declare "${name}_kib=$(median "$name" hwm_kib)"
@@ -151,17 +160,17 @@ echo "Machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/c
 [ -n "$bus_pid" ] || echo "(no D-Bus session bus: dbus-daemon is missing)"
 [ "$runtime_base" != "$work" ] || echo "(no tmpfs for the runtime directory)"
 echo "Start to window mapped, medians of $runs starts each, alternated:"
-awk -v g="$gemscry_ms" -v b="$bare_ms" -v t="$text_ms" \
-    -v gc="$gemscry_cpu" -v bc="$bare_cpu" -v tc="$text_cpu" \
-    -v gk="$gemscry_kib" -v bk="$bare_kib" -v tk="$text_kib" 'BEGIN {
-    printf "  time:           gemscry %6.1f ms, bare %6.1f ms, ratio %.2f   (bare --text %6.1f ms, ratio %.2f)\n", g, b, g / b, t, g / t
-    printf "  processor time: gemscry %6.1f ms, bare %6.1f ms, ratio %.2f   (bare --text %6.1f ms, ratio %.2f)\n", gc, bc, gc / bc, tc, gc / tc
-    printf "  peak memory:    gemscry %6.1f MiB, bare %6.1f MiB, difference %.1f MiB   (bare --text %.1f MiB, difference %.1f MiB)\n",
-        gk / 1024, bk / 1024, (gk - bk) / 1024, tk / 1024, (gk - tk) / 1024
+awk -v g="$gemscry_ms" -v f="$floor_ms" -v e="$empty_ms" \
+    -v gc="$gemscry_cpu" -v fc="$floor_cpu" -v ec="$empty_cpu" \
+    -v gk="$gemscry_kib" -v fk="$floor_kib" -v ek="$empty_kib" 'BEGIN {
+    printf "  time:           gemscry %6.1f ms, floor %6.1f ms, ratio %.2f   (empty window %6.1f ms, ratio %.2f)\n", g, f, g / f, e, g / e
+    printf "  processor time: gemscry %6.1f ms, floor %6.1f ms, ratio %.2f   (empty window %6.1f ms, ratio %.2f)\n", gc, fc, gc / fc, ec, gc / ec
+    printf "  peak memory:    gemscry %6.1f MiB, floor %6.1f MiB, difference %.1f MiB   (empty window %.1f MiB, difference %.1f MiB)\n",
+        gk / 1024, fk / 1024, (gk - fk) / 1024, ek / 1024, (gk - ek) / 1024
 }'
-time_ok=$(awk -v g="$gemscry_ms" -v b="$bare_ms" 'BEGIN { print (g / b <= 1.25) ? 1 : 0 }')
-memory_ok=$(awk -v g="$gemscry_kib" -v b="$bare_kib" 'BEGIN { print ((g - b) / 1024 <= 10) ? 1 : 0 }')
-echo "  target time ratio <= 1.25: $(verdict "$time_ok")"
+time_ok=$(awk -v g="$gemscry_ms" -v f="$floor_ms" 'BEGIN { print (g / f <= 1.20) ? 1 : 0 }')
+memory_ok=$(awk -v g="$gemscry_kib" -v f="$floor_kib" 'BEGIN { print ((g - f) / 1024 <= 10) ? 1 : 0 }')
+echo "  target time ratio <= 1.20: $(verdict "$time_ok")"
 echo "  target memory difference <= 10 MiB: $(verdict "$memory_ok")"
 
 echo "In process, offscreen:"

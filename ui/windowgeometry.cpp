@@ -15,6 +15,10 @@ namespace {
 
 QRect availableArea(const QWidget *window)
 {
+    // A Wayland compositor places every window itself and offers a client
+    // no way to ask for a position.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }

@@ -2,6 +2,7 @@
 reader does, and works every control through its own accessible action.
 
     accessibility.py main OPENED CRYSTAL...   the main window
+    accessibility.py reading CRYSTAL...       a reading and Refresh only
     accessibility.py about OPENED             the About box (already open)
     accessibility.py exit OPENED              the exit screen (already open);
                                               its Exit ends the program
@@ -154,12 +155,8 @@ class Browser:
         return added[0]
 
 
-def walk_main(app, browser, crystals):
-    check_top_levels(app)
-    win = window(app, "frame")
-    names = check_controls(win)
-    print(f"main window: {len(names)} named controls")
-
+def read_a_reading(win, crystals):
+    """Draws a reading by the ball's action, reads it back, and Refresh."""
     ball = named(win, "push button", "Crystal ball")
     act(ball, "Press")
     if not wait_until(lambda: ball.name != "Crystal ball"):
@@ -178,6 +175,14 @@ def walk_main(app, browser, crystals):
     if not wait_until(lambda: ball.name == "Crystal ball"):
         fail("Refresh did not bring the ball back")
     print(f"main window: drew {crystal} and put the ball back")
+
+
+def walk_main(app, browser, crystals):
+    check_top_levels(app)
+    win = window(app, "frame")
+    names = check_controls(win)
+    print(f"main window: {len(names)} named controls")
+    read_a_reading(win, crystals)
 
     # One promotional link, the one in front; its twin is out of the tree.
     promotions = {"Co-branding offer": "?page=co-brand", "Home business opportunity": "?page=fully-branded"}
@@ -255,9 +260,12 @@ def walk_exit(app, browser):
 
 
 def main():
-    mode, opened = sys.argv[1], sys.argv[2]
+    mode = sys.argv[1]
     app = find_app()
-    browser = Browser(opened)
+    if mode == "reading":
+        read_a_reading(window(app, "frame"), set(sys.argv[2:]))
+        return
+    browser = Browser(sys.argv[2])
     if mode == "main":
         walk_main(app, browser, set(sys.argv[3:]))
     elif mode == "about":
@@ -268,4 +276,5 @@ def main():
         fail(f"unknown mode {mode!r}")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -35,6 +35,12 @@ harness_cleanup() {
         for pid in "${PIDS[@]}"; do kill -KILL "$pid" || true; done
         for pid in "${PIDS[@]}"; do wait "$pid" || true; done
     } 2>/dev/null
+    [ -n "${ATSPI_PID:-}" ] && kill -TERM -- "-$ATSPI_PID" 2>/dev/null
+    # Weston ends the XWayland server it started and removes its locks.
+    if [ -n "${WESTON_PID:-}" ]; then
+        kill -TERM "$WESTON_PID" 2>/dev/null || true
+        wait "$WESTON_PID" 2>/dev/null || true
+    fi
     if [ -n "${XVFB_PID:-}" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
@@ -58,6 +64,8 @@ start_xvfb() {
     export DISPLAY=":$(cat "$H/display")"
 }
 
+# harness_init BINARY [--no-screen]: with --no-screen no Xvfb starts and no
+# display is named; the test brings its own (start_weston).
 harness_init() {
     GEMSCRY=$(readlink -f "$1")
     [ -x "$GEMSCRY" ] || fail "no binary at $1"
@@ -79,7 +87,11 @@ STUB
     unset BROWSER WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
     export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
-    start_xvfb
+    if [ "${2:-}" = --no-screen ]; then
+        unset DISPLAY QT_QPA_PLATFORM
+    else
+        start_xvfb
+    fi
 
     # A session bus of the test's own. Without one the program's D-Bus
     # library has dbus-launch start a bus for the screen, which outlives
@@ -411,4 +423,65 @@ wait_centred() {
         sleep 0.05
     done
     fail "$what: ${part:-client area} at $x,$y (${w}x$h) is not centred on the ${screen_w}x$screen_h screen"
+}
+
+# start_weston [--xwayland]: starts Weston, the reference Wayland compositor,
+# headless on a 1280x1024 output in the test's own runtime folder, and
+# exports WAYLAND_DISPLAY. With --xwayland it serves X clients too and
+# exports the DISPLAY of its XWayland server, which it starts when the first
+# X client connects. Fails if Weston does not come up: a test that needs it
+# must not pass without it.
+start_weston() {
+    local socket=gemscry-wayland i display=""
+    command -v weston >/dev/null || fail "weston is not installed"
+    weston --backend=headless-backend.so --socket="$socket" --no-config --idle-time=0 \
+        --width=1280 --height=1024 --log="$H/weston.log" "$@" >/dev/null 2>&1 &
+    WESTON_PID=$!
+    for i in $(seq 200); do
+        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(cat "$H/weston.log")"
+        if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
+            [ "${1:-}" = --xwayland ] || break
+            display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\)$/\1/p' "$H/weston.log")
+            [ -n "$display" ] && break
+        fi
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$H/weston.log")"
+    export WAYLAND_DISPLAY=$socket
+    if [ "${1:-}" = --xwayland ]; then
+        [ -n "$display" ] || fail "weston started no XWayland: $(cat "$H/weston.log")"
+        export DISPLAY=$display
+    fi
+}
+
+# start_accessibility_bus: an accessibility bus beside the test's session
+# bus, which every Qt program started afterwards speaks to. The launcher
+# starts a bus daemon and a registry of its own, so it runs in a process
+# group of its own that the clean-up ends whole.
+start_accessibility_bus() {
+    setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    ATSPI_PID=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+}
+
+# read_by_accessibility SETTINGSTOOL: draws a reading by the crystal ball's
+# accessible action, reads it back and puts the ball back (accessibility.py).
+read_by_accessibility() {
+    local crystals
+    mapfile -t crystals < <("$1" crystals)
+    [ "${#crystals[@]}" -eq 31 ] || fail "settingstool did not list the 31 crystals"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility.py" reading "${crystals[@]}" \
+        || fail "the accessibility bus did not show a reading"
+}
+
+# drive COMMAND...: works the program through the accessibility bus, as
+# drive_by_accessibility.py describes.
+drive() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/drive_by_accessibility.py" "$@"
+}
+
+# platform_of PID: the Qt platform plugins the copy has loaded (xcb,
+# wayland-generic), one a line.
+platform_of() {
+    awk '{ print $6 }' "/proc/$1/maps" 2>/dev/null | sed -n 's#.*/platforms/libq\(.*\)\.so$#\1#p' | sort -u
 }
