@@ -16,9 +16,9 @@ namespace {
 QRect availableArea(const QWidget *window)
 {
     // A Wayland compositor places every window itself and offers a client
-    // no way to ask for a position.
+    // no way to ask for a position: none to place it in.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return;
+        return QRect();
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }

@@ -9,13 +9,7 @@ harness_init "$1"
 here=$(dirname "$0")
 settingstool=$2
 
-# The harness gives every test its own session bus. The accessibility bus
-# launcher starts a bus daemon of its own: run it in a process group of its
-# own and end the whole group, so no daemon outlives the test.
-setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
-trap 'kill -TERM -- "-$launcher" 2>/dev/null; harness_cleanup' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+start_accessibility_bus
 
 walk() {
     /usr/bin/python3 "$here/accessibility.py" "$@" || fail "the screen reader's walk of the $1 window failed"

@@ -7,6 +7,7 @@
 # not reach on stderr and nothing else.
 source "$(dirname "$0")/harness.sh"
 harness_init "$1" --no-screen
+tool=$2
 
 start_weston --xwayland
 start_accessibility_bus
@@ -16,7 +17,7 @@ start_accessibility_bus
 # the copy must end with status 0.
 read_then_leave() {
     local pid=$LAST_PID
-    read_by_accessibility "$2"
+    read_by_accessibility "$tool"
     platform_of "$pid" | grep -qx wayland-generic || fail "$1: runs on '$(platform_of "$pid")', not on Wayland"
     [ -z "$(windows_named 'Gemscry')" ] || fail "$1: an X window appeared"
     drive close-main || fail "$1: File > Exit did not bring the exit screen"
