@@ -2,8 +2,8 @@
 # Two builds of one commit, in two folders, make the same .deb byte for byte,
 # and neither the binaries nor any packaged file name a folder they were
 # built in. One build is the built tree given as $1. The other is a fresh
-# clone of the same commit, with the tree's uncommitted changes, configured
-# like $1, built (the program alone) and packed in a temporary folder under
+# clone of the same commit with the working files' changes, configured like
+# $1, built (the program alone) and packed in a temporary folder under
 # another umask.
 source "$(dirname "$0")/packing.sh"
 build=$(readlink -f "$1")
@@ -26,10 +26,14 @@ a=$(umask 0022 && pack_deb "$build" "$work/a")
 
 git clone -q --shared --no-checkout "$source_dir" "$work/src"
 git -C "$work/src" checkout -q --detach "$(git -C "$source_dir" rev-parse HEAD)"
+# The built tree was built from the working files: the changes not yet
+# committed and new files not yet added come along.
 git -C "$source_dir" diff HEAD --binary >"$work/changes.diff"
 if [ -s "$work/changes.diff" ]; then
     git -C "$work/src" apply --binary "$work/changes.diff" || fail "the uncommitted changes do not apply"
 fi
+git -C "$source_dir" ls-files -z --others --exclude-standard \
+    | (cd "$source_dir" && xargs -0 -r cp --parents -t "$work/src")
 settings=()
 for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS \
             GEMSCRY_SITE_HOST GEMSCRY_PACKAGE_MAINTAINER; do

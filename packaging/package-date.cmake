@@ -4,7 +4,7 @@
 # checked-out commit, else (outside a git checkout) the date of the newest
 # changelog entry.
 if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-    set(source "@PROJECT_SOURCE_DIR@")
+    set(source "${CPACK_GEMSCRY_SOURCE_DIR}")
     set(date "")
     # Only a checkout of this source tree counts, not one that merely holds
     # an unpacked copy of it.
@@ -20,8 +20,7 @@ if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
                         OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
     if(NOT date MATCHES "^[0-9]+$")
-        execute_process(COMMAND dpkg-parsechangelog -l "@CMAKE_CURRENT_SOURCE_DIR@/changelog"
-                                -STimestamp
+        execute_process(COMMAND dpkg-parsechangelog -l "${source}/packaging/changelog" -STimestamp
                         OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE)
     endif()
     if(NOT date MATCHES "^[0-9]+$")
