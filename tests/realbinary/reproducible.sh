@@ -48,6 +48,20 @@ nice -n 19 cmake --build "$work/build" --target gemscry >"$work/build.log" 2>&1 
     || { tail -n 40 "$work/build.log" >&2; fail "the second tree does not build"; }
 b=$(pack_deb "$work/build" "$work/b")
 
+# No folder of either build is named in the unstripped binaries or in any
+# packaged file.
+dpkg-deb -x "$a" "$work/root-a"
+dpkg-deb -x "$b" "$work/root-b"
+for path in "$source_dir" "$build" "$work"; do
+    for binary in "$build/gemscry" "$work/build/gemscry"; do
+        if strings -a "$binary" | grep -F "$path" >&2; then
+            fail "$binary names $path"
+        fi
+    done
+    if grep -rlF "$path" "$work/root-a" "$work/root-b" >&2; then
+        fail "packaged files name $path"
+    fi
+done
 if ! cmp "$a" "$b" >&2; then
     # Say what differs: the listing (names, modes, owners, dates), then the
     # files themselves.
@@ -57,17 +71,4 @@ if ! cmp "$a" "$b" >&2; then
     fail "two builds of one commit made different packages"
 fi
 
-# Identical packages from two folders cannot hold either folder's name, but
-# the unstripped binaries and every unpacked file are searched as well.
-dpkg-deb -x "$a" "$work/root"
-for path in "$source_dir" "$build" "$work"; do
-    for binary in "$build/gemscry" "$work/build/gemscry"; do
-        if strings -a "$binary" | grep -F "$path" >&2; then
-            fail "$binary names $path"
-        fi
-    done
-    if grep -rlF "$path" "$work/root" >&2; then
-        fail "packaged files name $path"
-    fi
-done
 echo "ok: $(basename "$a") is the same from $build and $work/build ($((SECONDS - started)) s)"
