@@ -1,26 +1,23 @@
 #!/usr/bin/env bash
 # The .deb as a user receives it: CPack packs the built tree given as $1, the
 # control data names the program and what it needs, the file list holds
-# exactly what a desktop looks for, the pieces agree on one desktop id, and
-# the binary unpacked into a private root starts and shows its main window.
-# Nothing is installed on this machine.
-source "$(dirname "$0")/harness.sh"
+# exactly what a desktop and Debian look for, the pieces agree on one desktop
+# id, the manual page and changelog describe this build, and the binary
+# unpacked into a private root, found the way the desktop entry finds it,
+# starts, shows its main window and keeps its values where the manual page
+# says. Nothing is installed on this machine.
+source "$(dirname "$0")/packing.sh"
 build=$(readlink -f "$1")
-[ -f "$build/CPackConfig.cmake" ] || fail "no CPack configuration in $1"
 
 id=com.velmora.Gemscry
 sizes=(16 22 24 32 48 64 128 256)
 arch=$(dpkg --print-architecture)
+host=$(sed -n 's/^GEMSCRY_SITE_HOST:[A-Z]*=//p' "$build/CMakeCache.txt")
 work=$(mktemp -d /tmp/gemscry-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# Packing. With Ninja, CPack installs the built tree without building it.
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    fail "cpack failed"
-fi
-deb="$work/out/gemscry_1.10_${arch}.deb"
-[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$work/out")"
+deb=$(pack_deb "$build" "$work/out")
+[ "$(basename "$deb")" = "gemscry_1.10_${arch}.deb" ] || fail "the package is $(basename "$deb")"
 
 # Control data.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -45,19 +42,22 @@ for pkg in fonts-dejavu-core qt6-qpa-plugins; do
 done
 
 # File list: exactly these files, nothing of the tests or tools, nothing
-# outside /usr.
+# outside /usr. A game's binary goes to /usr/games.
 {
-    echo ./usr/bin/gemscry
+    echo ./usr/games/gemscry
     echo "./usr/share/applications/$id.desktop"
     echo "./usr/share/metainfo/$id.metainfo.xml"
     echo ./usr/share/doc/gemscry/copyright
+    echo ./usr/share/doc/gemscry/changelog.gz
+    echo ./usr/share/man/man6/gemscry.6.gz
+    echo ./usr/share/lintian/overrides/gemscry
     for n in "${sizes[@]}"; do echo "./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"; done
 } | sort >"$work/expected"
 dpkg-deb -c "$deb" >"$work/contents" || fail "dpkg-deb cannot list the files"
 awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sort >"$work/files"
 diff -u "$work/expected" "$work/files" >&2 || fail "the package holds other files than expected"
-grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/gemscry$' "$work/contents" \
-    || fail "usr/bin/gemscry is not an executable owned by root"
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/games/gemscry$' "$work/contents" \
+    || fail "usr/games/gemscry is not an executable owned by root"
 
 # Unpacked, the pieces point at each other.
 root="$work/root"
@@ -78,19 +78,55 @@ for n in "${sizes[@]}"; do
         || fail "the ${n}x${n} icon is $(file -b "$icon")"
 done
 
+# The changelog's newest entry is this version; the manual page names this
+# version and this build's site, with nothing left unfilled.
+zcat "$root/usr/share/doc/gemscry/changelog.gz" >"$work/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -SVersion)
+[ "$changelog_version" = "$(field Version)" ] \
+    || fail "the changelog's newest entry is $changelog_version, the package $(field Version)"
+zcat "$root/usr/share/man/man6/gemscry.6.gz" >"$work/gemscry.6"
+grep -q '^\.TH GEMSCRY 6 .* "Gemscry 1\.10"' "$work/gemscry.6" \
+    || fail "the manual page's title line is $(grep '^\.TH' "$work/gemscry.6")"
+grep -qF "http://$host/gemscry/ssd.php" "$work/gemscry.6" \
+    || fail "the manual page does not lead to http://$host/"
+if grep -n '@[A-Za-z_]*@' "$work/gemscry.6" >&2; then
+    fail "the manual page has placeholders left"
+fi
+
+# A desktop starts "Exec" through the user's PATH: Debian's default one
+# finds the packaged binary.
+user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
+[ -n "$user_path" ] || fail "/etc/login.defs names no user PATH"
+program=""
+IFS=: read -ra path_dirs <<<"$user_path"
+for dir in "${path_dirs[@]}"; do
+    if [ -x "$root$dir/$(entry Exec)" ]; then
+        program="$root$dir/$(entry Exec)"
+        break
+    fi
+done
+[ -n "$program" ] || fail "Exec=$(entry Exec) is on none of $user_path in the package"
+
 # A run path into the build tree would work here and nowhere else.
-if readelf -d "$root/usr/bin/gemscry" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+if readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
     fail "the packaged binary looks for libraries in $build"
 fi
 
 # The unpacked binary runs, shows the main window, and the window's class is
-# the one the desktop entry expects.
-harness_init "$root/usr/bin/gemscry"
+# the one the desktop entry expects. Its first start stores the reminder's two
+# values in the file that the manual page names.
+harness_init "$program"
 trap 'harness_cleanup; rm -rf "$work"' EXIT
 start_gemscry
 window=$(wait_for_window '^Gemscry v1\.10$')
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.* = //p')
 [[ "$wm_class" == *"\"$(entry StartupWMClass)\""* ]] \
     || fail "window class $wm_class does not match StartupWMClass=$(entry StartupWMClass)"
+relative=$(sed -n 's|^\.I \$XDG_CONFIG_HOME/||p' "$work/gemscry.6" | head -n 1)
+[ -n "$relative" ] || fail "the manual page names no file under \$XDG_CONFIG_HOME"
+documented="$XDG_CONFIG_HOME/$relative"
+[ -f "$documented" ] || fail "no $documented after the first start; found: $(find "$XDG_CONFIG_HOME" -type f)"
+grep -qx '\[Settings\]' "$documented" || fail "$documented has no [Settings] group"
+[ "$(grep -c '=' "$documented")" -eq 2 ] || fail "$documented does not hold two values: $(cat "$documented")"
 expect_quiet_stderr
 echo "ok: $(basename "$deb") packs, unpacks and starts"
