@@ -5,6 +5,31 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace {
+
+// Qt's own conversion out of premultiplied colour multiplies by the
+// processor's approximate reciprocal of alpha, so a channel that lands exactly
+// halfway between two values rounds up on one processor and down on another.
+// Plain integer division rounds the same everywhere; halves go down (either
+// neighbour premultiplies back to the same pixel, so only a fixed rule
+// matters).
+QImage straightAlpha(const QImage &premultiplied)
+{
+    QImage image(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(from[x]);
+            auto channel = [a](int c) { return a == 0 ? 0 : (c * 510 + a - 1) / (2 * a); };
+            to[x] = qRgba(channel(qRed(from[x])), channel(qGreen(from[x])), channel(qBlue(from[x])), a);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
 QImage IconArt::programIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -68,7 +93,7 @@ QImage IconArt::programIcon(int size)
     p.setBrush(bronze);
     p.drawPath(lip);
     p.end();
-    return image;
+    return straightAlpha(image);
 }
 
 QImage IconArt::hand()
