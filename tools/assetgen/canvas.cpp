@@ -43,6 +43,13 @@ void Canvas::shadow(const QPointF &centre, qreal rx, qreal ry, qreal strength)
     m_painter.restore();
 }
 
+void Canvas::shadowUnder(const QRectF &box, const Shadow &s)
+{
+    auto length = [](const Shadow::Length &l, qreal size) { return size * l.share + l.pixels; };
+    shadow(QPointF(box.center().x() + length(s.right, box.width()), box.bottom() - length(s.lift, box.height())),
+           length(s.rx, box.width()), length(s.ry, box.height()), s.strength);
+}
+
 void Canvas::shade(const QPainterPath &path, const Shader &shader)
 {
     const QTransform toDevice = m_painter.worldTransform();
@@ -122,6 +129,12 @@ void Canvas::sparkle(const QPointF &at, qreal size, const QColor &colour)
     m_painter.setBrush(rays);
     m_painter.drawPath(star);
     m_painter.restore();
+}
+
+void Canvas::sparkles(const QList<Sparkle> &sparkles)
+{
+    for (const Sparkle &s : sparkles)
+        sparkle(s.at, s.size, s.colour);
 }
 
 void Canvas::glow(const QPointF &at, qreal rx, qreal ry, const QColor &colour)

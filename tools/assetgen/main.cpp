@@ -3,6 +3,7 @@
 // output is committed, so the program's build never needs this tool.
 
 #include "crystalart.h"
+#include "divination/crystalcatalogue.h"
 #include "iconart.h"
 #include "icofile.h"
 
@@ -114,11 +115,27 @@ int main(int argc, char **argv)
     }
     const QDir assets(args.at(1));
 
-    bool ok = true;
-    for (const CrystalArt::Picture &picture : CrystalArt::pictures()) {
-        const QString base = assets.filePath(QStringLiteral("pictures/") + CrystalArt::baseName(picture.key));
-        ok &= writeJpeg(base + QStringLiteral(".jpg"), CrystalArt::render(picture, 1.0));
-        ok &= writeJpeg(base + QStringLiteral("@2x.jpg"), CrystalArt::render(picture, 2.0));
+    // The pictures go where the program reads them: the catalogue names each
+    // picture's resource path, and the resources are compiled from assets/
+    // under the same relative path.
+    const QList<CrystalArt::Picture> pictures = CrystalArt::pictures();
+    const QString resourceRoot = QStringLiteral(":/assets/");
+    bool ok = pictures.size() == CrystalCatalogue::CrystalBallPicture;
+    for (int i = 0; ok && i < pictures.size(); ++i)
+        ok = pictures[i].number == i + 1;
+    if (!ok) {
+        err() << "the picture families do not number their pictures 1 to "
+              << CrystalCatalogue::CrystalBallPicture << " once each" << Qt::endl;
+        return 1;
+    }
+    for (const CrystalArt::Picture &picture : pictures) {
+        const char *key = picture.number == CrystalCatalogue::CrystalBallPicture
+            ? CrystalCatalogue::CrystalBallKey
+            : CrystalCatalogue::entry(picture.number - 1).pictureKey;
+        QString file = CrystalCatalogue::picturePath(key);
+        file.remove(0, resourceRoot.size());
+        ok &= writeJpeg(assets.filePath(file), CrystalArt::render(picture, 1.0));
+        ok &= writeJpeg(assets.filePath(file.chopped(4) + QStringLiteral("@2x.jpg")), CrystalArt::render(picture, 2.0));
     }
 
     ok &= writeFile(assets.filePath(QStringLiteral("icons/gemscry.ico")), IcoFile::encode(IconArt::programIcon(32), 8));
