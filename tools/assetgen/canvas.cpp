@@ -22,25 +22,29 @@ void Canvas::background()
     // the window colour so the picture has no visible frame.
     const qreal radius = std::hypot(m_width, m_height) * 0.62;
     QRadialGradient g(QPointF(m_width * 0.5, m_height * 0.42), radius);
-    g.setColorAt(0.0, QColor(246, 250, 255));
-    g.setColorAt(0.45, QColor(224, 237, 255));
-    g.setColorAt(1.0, QColor(190, 219, 255));
+    g.setStops({{0.0, QColor(246, 250, 255)}, {0.45, QColor(224, 237, 255)}, {1.0, QColor(190, 219, 255)}});
     m_painter.fillRect(QRectF(0, 0, m_width, m_height), g);
 }
 
-void Canvas::shadow(const QPointF &centre, qreal rx, qreal ry, qreal strength)
+// A soft elliptic spot: a radial gradient squashed to ry / rx.
+void Canvas::spot(const QPointF &centre, qreal rx, qreal ry, const QGradientStops &stops)
 {
     m_painter.save();
     m_painter.translate(centre);
     m_painter.scale(1.0, ry / rx);
     QRadialGradient g(QPointF(0, 0), rx);
-    g.setColorAt(0.0, QColor(30, 45, 80, int(255 * strength)));
-    g.setColorAt(0.55, QColor(30, 45, 80, int(150 * strength)));
-    g.setColorAt(1.0, QColor(30, 45, 80, 0));
+    g.setStops(stops);
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(g);
     m_painter.drawEllipse(QPointF(0, 0), rx, rx);
     m_painter.restore();
+}
+
+void Canvas::shadow(const QPointF &centre, qreal rx, qreal ry, qreal strength)
+{
+    spot(centre, rx, ry,
+         {{0.0, QColor(30, 45, 80, int(255 * strength))}, {0.55, QColor(30, 45, 80, int(150 * strength))},
+          {1.0, QColor(30, 45, 80, 0)}});
 }
 
 void Canvas::shadowUnder(const QRectF &box, const Shadow &s)
@@ -108,8 +112,7 @@ void Canvas::sparkle(const QPointF &at, qreal size, const QColor &colour)
     QRadialGradient halo(at, size * 0.45);
     QColor soft = colour;
     soft.setAlpha(200);
-    halo.setColorAt(0.0, soft);
-    halo.setColorAt(1.0, clear);
+    halo.setStops({{0.0, soft}, {1.0, clear}});
     m_painter.setBrush(halo);
     m_painter.drawEllipse(at, size * 0.45, size * 0.45);
 
@@ -124,8 +127,7 @@ void Canvas::sparkle(const QPointF &at, qreal size, const QColor &colour)
     star.quadTo(at + QPointF(w, 0), at + QPointF(0, l * 0.75));
     star.quadTo(at + QPointF(-w, 0), at + QPointF(0, -l * 0.75));
     QRadialGradient rays(at, l);
-    rays.setColorAt(0.0, colour);
-    rays.setColorAt(1.0, clear);
+    rays.setStops({{0.0, colour}, {1.0, clear}});
     m_painter.setBrush(rays);
     m_painter.drawPath(star);
     m_painter.restore();
@@ -139,18 +141,9 @@ void Canvas::sparkles(const QList<Sparkle> &sparkles)
 
 void Canvas::glow(const QPointF &at, qreal rx, qreal ry, const QColor &colour)
 {
-    m_painter.save();
-    m_painter.translate(at);
-    m_painter.scale(1.0, ry / rx);
-    QRadialGradient g(QPointF(0, 0), rx);
     QColor clear = colour;
     clear.setAlpha(0);
-    g.setColorAt(0.0, colour);
-    g.setColorAt(1.0, clear);
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(g);
-    m_painter.drawEllipse(QPointF(0, 0), rx, rx);
-    m_painter.restore();
+    spot(at, rx, ry, {{0.0, colour}, {1.0, clear}});
 }
 
 QImage Canvas::finish()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QGradient>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -61,6 +62,8 @@ public:
     QImage finish();
 
 private:
+    void spot(const QPointF &centre, qreal rx, qreal ry, const QGradientStops &stops);
+
     QImage m_image;
     QPainter m_painter;
     qreal m_width;

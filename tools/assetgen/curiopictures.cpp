@@ -148,11 +148,8 @@ void selenite(Canvas &c)
         p.translate(rod.a);
         p.rotate(-axis.angle());
         QLinearGradient g(0, -rod.r, 0, rod.r);
-        g.setColorAt(0.0, QColor(200, 208, 222));
-        g.setColorAt(0.25, QColor(252, 252, 250));
-        g.setColorAt(0.42, QColor(236, 238, 242));
-        g.setColorAt(0.8, QColor(180, 188, 204));
-        g.setColorAt(1.0, QColor(150, 158, 178));
+        g.setStops({{0.0, QColor(200, 208, 222)}, {0.25, QColor(252, 252, 250)}, {0.42, QColor(236, 238, 242)},
+                    {0.8, QColor(180, 188, 204)}, {1.0, QColor(150, 158, 178)}});
         QPainterPath body;
         body.addRoundedRect(QRectF(0, -rod.r, len, 2 * rod.r), rod.r * 0.35, rod.r);
         p.setBrush(g);
@@ -192,10 +189,11 @@ void selenite(Canvas &c)
         p.translate(rose + (tipPoint - rose) * 0.55);
         p.rotate(qRadiansToDegrees(std::atan2(tipPoint.y() - rose.y(), tipPoint.x() - rose.x())));
         const double half = b.length * 0.58;
+        const int shade = 100 + int(35 * (1 - facing));
         QLinearGradient g(0, -b.width * 0.5, 0, b.width * 0.5);
-        g.setColorAt(0.0, QColor::fromRgbF(0.97, 0.9, 0.8 - 0.0).darker(100 + int(35 * (1 - facing))));
-        g.setColorAt(0.5, QColor::fromRgbF(0.9, 0.8, 0.68).darker(100 + int(35 * (1 - facing))));
-        g.setColorAt(1.0, QColor::fromRgbF(0.74, 0.6, 0.46).darker(100 + int(35 * (1 - facing))));
+        g.setStops({{0.0, QColor::fromRgbF(0.97, 0.9, 0.8).darker(shade)},
+                    {0.5, QColor::fromRgbF(0.9, 0.8, 0.68).darker(shade)},
+                    {1.0, QColor::fromRgbF(0.74, 0.6, 0.46).darker(shade)}});
         p.setBrush(g);
         p.setPen(QPen(QColor(128, 96, 66, 200), 0.55));
         p.drawEllipse(QPointF(0, 0), half, b.width * 0.5);
@@ -205,10 +203,8 @@ void selenite(Canvas &c)
     }
 }
 
-QVector3D lapisTop(const Sample &s)
+QVector3D lapisTop(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     QVector3D a = Mottle{rgb(20, 44, 150), rgb(44, 84, 204), {0.06, 0.07}, 5}.at(n, q);
     const double calcite = smoothstep(0.9, 0.97, n.ridge(q.x() * 0.025, q.y() * 0.05 + 3, 4));
     a = mixed(a, rgb(170, 186, 226), calcite * 0.3);
@@ -238,6 +234,11 @@ void lapisLazuli(Canvas &c)
     c.shade(top.outline(), polishedShader(top, n, finish, lapisTop));
 }
 
+QVector3D celestiteRind(const Noise &n, const QPointF &q, const Sample &s)
+{
+    return s.lit(Mottle{rgb(110, 96, 84), rgb(176, 160, 140), {0.12, 0.12}, 4, 1.4, 0.2}.at(n, q));
+}
+
 void celestite(Canvas &c)
 {
     c.background();
@@ -249,9 +250,7 @@ void celestite(Canvas &c)
     Pebble band(QPointF(60, 63), 44, 38, 10, 302, 0.06);
     Pebble cavity(QPointF(60, 64), 40, 34, 10, 302, 0.06);
     c.shadowUnder(rind.outline().boundingRect(), pebbleShadow(0.35));
-    c.shade(rind.outline(), polishedShader(rind, n, {.gloss = 0.15, .power = 20, .sky = 0.05}, [](const Sample &s) {
-        return s.lit(Mottle{rgb(110, 96, 84), rgb(176, 160, 140), {0.12, 0.12}, 4, 1.4, 0.2}.at(s.noise, s.p));
-    }));
+    c.shade(rind.outline(), polishedShader(rind, n, {.gloss = 0.15, .power = 20, .sky = 0.05}, celestiteRind));
     c.shade(band.outline(), [band](const QPointF &q) {
         const double d = band.edgeDistance(q);
         const QPointF u = band.toLocal(q);
@@ -300,11 +299,8 @@ void crystalBall(Canvas &c)
     foot.cubicTo(81, 108, 97, 112, 99, 122);
     foot.cubicTo(80, 129, 41, 129, 22, 122);
     QLinearGradient bronze(22, 0, 99, 0);
-    bronze.setColorAt(0.0, QColor(92, 56, 22));
-    bronze.setColorAt(0.25, QColor(214, 164, 84));
-    bronze.setColorAt(0.4, QColor(252, 224, 150));
-    bronze.setColorAt(0.65, QColor(170, 116, 46));
-    bronze.setColorAt(1.0, QColor(70, 40, 14));
+    bronze.setStops({{0.0, QColor(92, 56, 22)}, {0.25, QColor(214, 164, 84)}, {0.4, QColor(252, 224, 150)},
+                     {0.65, QColor(170, 116, 46)}, {1.0, QColor(70, 40, 14)}});
     p.setPen(QPen(QColor(70, 42, 16), 0.8));
     p.setBrush(bronze);
     p.drawPath(foot);

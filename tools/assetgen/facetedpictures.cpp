@@ -154,9 +154,9 @@ void paint(Canvas &canvas, const Faceted &picture)
     canvas.sparkles(picture.sparkles);
 }
 
-QVector3D amethystRock(const Sample &s)
+QVector3D amethystRock(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise::Cell cell = s.noise.cell(s.p.x() * 0.45, s.p.y() * 0.45);
+    const Noise::Cell cell = n.cell(q.x() * 0.45, q.y() * 0.45);
     return s.lit(mixed(rgb(40, 26, 56), rgb(150, 110, 190), ((cell.id & 0xff) / 255.0) * (1 - cell.nearest)));
 }
 
@@ -166,7 +166,8 @@ void amethystDruse(Canvas &canvas, bool lipOnly)
 {
     Pebble rock(QPointF(60, 96), 50, 16, 0, 101, 0.08);
     rock.setProfile(0.5, 2.0);
-    const Canvas::Shader shader = polishedShader(rock, Noise(1010), {.gloss = 0.3, .power = 30, .sky = 0.05}, amethystRock);
+    const Finish finish{.gloss = 0.3, .power = 30, .sky = 0.05};
+    const Canvas::Shader shader = polishedShader(rock, Noise(1010), finish, amethystRock);
     if (!lipOnly) {
         canvas.shadowUnder(rock.outline().boundingRect(), pebbleShadow(0.35));
         canvas.shade(rock.outline(), shader);
@@ -192,47 +193,35 @@ GemRenderer::Look garnet(quint32 seed)
 
 const Faceted CutGems[] = {
     {.number = 12, .width = 120, .height = 120,
-     .gems = {{Girdle::Step, 0.7, -14, {{60, 60}, 46, 58},
-               {.body = QColor(24, 168, 86), .deep = QColor(0, 52, 26), .tableAlpha = 0.45, .contrast = 1.1,
-                .whiteness = 0.6, .seed = 12},
-               QColor(60, 220, 120)}},
+     .gems = {{Girdle::Step, 0.7, -14, {{60, 60}, 46, 58}, {.body = QColor(24, 168, 86), .deep = QColor(0, 52, 26),
+               .tableAlpha = 0.45, .contrast = 1.1, .whiteness = 0.6, .seed = 12}, QColor(60, 220, 120)}},
      .sparkles = {{{33, 44}, 7}, {{82, 72}, 4.5}}},
     {.number = 13, .width = 120, .height = 103,
-     .gems = {{Girdle::Cushion, 0.86, 12, {{60, 51}, 44, 55},
-               {.body = QColor(206, 10, 44), .deep = QColor(52, 0, 10), .contrast = 1.25, .whiteness = 0.42,
-                .brightness = -0.12, .seed = 13},
-               QColor(255, 30, 70)}},
+     .gems = {{Girdle::Cushion, 0.86, 12, {{60, 51}, 44, 55}, {.body = QColor(206, 10, 44), .deep = QColor(52, 0, 10),
+               .contrast = 1.25, .whiteness = 0.42, .brightness = -0.12, .seed = 13}, QColor(255, 30, 70)}},
      .sparkles = {{{42, 38}, 6}, {{78, 60}, 3.5}}},
     {.number = 14, .width = 120, .height = 90,
-     .gems = {{Girdle::Oval, 0.72, -8, {{50, 44}, 38, 58},
-               {.body = QColor(34, 76, 206), .deep = QColor(4, 12, 74), .contrast = 1.15, .whiteness = 0.55, .seed = 14},
-               QColor(60, 110, 255)},
-              {Girdle::Oval, 1.0, 0, {{99, 64}, 15, 58},
-               {.body = QColor(246, 198, 36), .deep = QColor(150, 84, 0), .whiteness = 0.6, .seed = 15},
-               QColor(255, 210, 60)}},
+     .gems = {{Girdle::Oval, 0.72, -8, {{50, 44}, 38, 58}, {.body = QColor(34, 76, 206), .deep = QColor(4, 12, 74),
+               .contrast = 1.15, .whiteness = 0.55, .seed = 14}, QColor(60, 110, 255)},
+              {Girdle::Oval, 1.0, 0, {{99, 64}, 15, 58}, {.body = QColor(246, 198, 36), .deep = QColor(150, 84, 0),
+               .whiteness = 0.6, .seed = 15}, QColor(255, 210, 60)}},
      .sparkles = {{{34, 34}, 6}, {{94, 58}, 3.5}}},
     // Crown and pavilion deeper than a real cut, the way a diamond is
     // pictured on a ring box, so its outline reads at a glance.
     {.number = 15, .width = 120, .height = 117,
-     .gems = {{Girdle::Oval, 1.0, 0, {{60, 50}, 48, 16},
-               {.body = QColor(226, 232, 242), .deep = QColor(34, 42, 60), .frontAlpha = 0.82, .tableAlpha = 0.7,
-                .contrast = 1.6, .edgeAlpha = 0.6, .whiteness = 0.95, .fire = true, .seed = 15},
-               QColor(190, 210, 255), 1.7}},
+     .gems = {{Girdle::Oval, 1.0, 0, {{60, 50}, 48, 16}, {.body = QColor(226, 232, 242), .deep = QColor(34, 42, 60),
+               .frontAlpha = 0.82, .tableAlpha = 0.7, .contrast = 1.6, .edgeAlpha = 0.6, .whiteness = 0.95,
+               .fire = true, .seed = 15}, QColor(190, 210, 255), 1.7}},
      .sparkles = {{{36, 40}, 9}, {{80, 38}, 5}, {{60, 70}, 4}}},
     {.number = 19, .width = 119, .height = 120,
-     .gems = {{Girdle::Cushion, 0.9, 20, {{56, 54}, 42, 58},
-               {.body = QColor(150, 204, 34), .deep = QColor(50, 82, 0), .contrast = 1.15, .whiteness = 0.6, .seed = 19},
-               QColor(170, 240, 60)}},
+     .gems = {{Girdle::Cushion, 0.9, 20, {{56, 54}, 42, 58}, {.body = QColor(150, 204, 34), .deep = QColor(50, 82, 0),
+               .contrast = 1.15, .whiteness = 0.6, .seed = 19}, QColor(170, 240, 60)}},
      .sparkles = {{{38, 40}, 6}, {{76, 66}, 4}}},
     {.number = 20, .width = 120, .height = 116,
-     .gems = {{Girdle::Pear, 1.0, 25, {{48, 50}, 40, 60},
-               {.body = QColor(214, 120, 24), .deep = QColor(96, 34, 0), .contrast = 1.2, .whiteness = 0.45,
-                .brightness = -0.1, .seed = 21},
-               QColor(255, 160, 40)},
-              {Girdle::Oval, 0.8, -20, {{94, 82}, 17, 58},
-               {.body = QColor(120, 186, 236), .deep = QColor(20, 66, 132), .whiteness = 0.6, .brightness = -0.05,
-                .seed = 22},
-               QColor(120, 190, 255)}},
+     .gems = {{Girdle::Pear, 1.0, 25, {{48, 50}, 40, 60}, {.body = QColor(214, 120, 24), .deep = QColor(96, 34, 0),
+               .contrast = 1.2, .whiteness = 0.45, .brightness = -0.1, .seed = 21}, QColor(255, 160, 40)},
+              {Girdle::Oval, 0.8, -20, {{94, 82}, 17, 58}, {.body = QColor(120, 186, 236), .deep = QColor(20, 66, 132),
+               .whiteness = 0.6, .brightness = -0.05, .seed = 22}, QColor(120, 190, 255)}},
      .sparkles = {{{34, 40}, 6}}},
     // A handful of cut garnets of different shapes, as a dealer shows them.
     {.number = 21, .width = 120, .height = 120,
@@ -261,23 +250,19 @@ const Faceted Clusters[] = {
                   {{-26, 10, 0}, 8, 18, 14, 274, -30, 8, 0, 272}},
      .contact = {{54, 106}, 34, 7, 0.32}},
     {.number = 29, .width = 120, .height = 117,
-     .gems = {{Girdle::Oval, 0.8, 30, {{92, 88}, 18, 58},
-               {.body = QColor(240, 160, 30), .deep = QColor(140, 60, 0), .whiteness = 0.65, .seed = 312},
-               QColor(255, 190, 60)}},
+     .gems = {{Girdle::Oval, 0.8, 30, {{92, 88}, 18, 58}, {.body = QColor(240, 160, 30), .deep = QColor(140, 60, 0),
+               .whiteness = 0.65, .seed = 312}, QColor(255, 190, 60)}},
      .sparkles = {{{34, 26}, 5}, {{86, 82}, 3.5}}, .view = {{52, 104}, 1.0, 16},
      .look = {.body = QColor(226, 120, 22), .deep = QColor(130, 54, 0), .tip = QColor(252, 214, 96),
               .frontAlpha = 0.78, .contrast = 0.8, .edgeAlpha = 0.5, .whiteness = 0.7},
-     .crystals = {{{0, 0, 0}, 18, 46, 34, 311, -12, 4, 0, 310}},
-     .contact = {{56, 104}, 32, 7, 0.3}},
+     .crystals = {{{0, 0, 0}, 18, 46, 34, 311, -12, 4, 0, 310}}, .contact = {{56, 104}, 32, 7, 0.3}},
     {.number = 31, .width = 115, .height = 115,
-     .gems = {{Girdle::Oval, 0.75, -25, {{90, 88}, 18, 58},
-               {.body = QColor(130, 204, 226), .deep = QColor(30, 96, 130), .whiteness = 0.75, .seed = 332},
-               QColor(120, 210, 240)}},
+     .gems = {{Girdle::Oval, 0.75, -25, {{90, 88}, 18, 58}, {.body = QColor(130, 204, 226), .deep = QColor(30, 96, 130),
+               .whiteness = 0.75, .seed = 332}, QColor(120, 210, 240)}},
      .sparkles = {{{66, 42}, 5}, {{84, 82}, 3.5}}, .view = {{46, 100}, 1.0, 22},
      .look = {.body = QColor(112, 186, 208), .deep = QColor(36, 100, 128), .tip = QColor(186, 234, 244),
               .frontAlpha = 0.7, .contrast = 0.8, .edgeAlpha = 0.5, .whiteness = 0.75},
-     .crystals = {{{0, 0, 0}, 15, 72, 0, 331, 20, -22, 10, 330}},
-     .contact = {{52, 100}, 28, 6, 0.28}},
+     .crystals = {{{0, 0, 0}, 15, 72, 0, 331, 20, -22, 10, 330}}, .contact = {{52, 100}, 28, 6, 0.28}},
 };
 
 template<size_t N>

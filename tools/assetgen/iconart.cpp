@@ -42,10 +42,8 @@ QImage IconArt::programIcon(int size)
 
     // Stand.
     QLinearGradient bronze(6, 0, 26, 0);
-    bronze.setColorAt(0.0, QColor(110, 66, 24));
-    bronze.setColorAt(0.35, QColor(236, 190, 104));
-    bronze.setColorAt(0.55, QColor(255, 232, 160));
-    bronze.setColorAt(1.0, QColor(96, 56, 18));
+    bronze.setStops({{0.0, QColor(110, 66, 24)}, {0.35, QColor(236, 190, 104)}, {0.55, QColor(255, 232, 160)},
+                     {1.0, QColor(96, 56, 18)}});
     QPainterPath foot;
     foot.moveTo(5.5, 30.5);
     foot.cubicTo(6.5, 27.5, 10.5, 26.5, 11.5, 24);
@@ -60,10 +58,8 @@ QImage IconArt::programIcon(int size)
     const QPointF c(16, 13.5);
     const qreal r = 12;
     QRadialGradient glass(c + QPointF(1, 2), r);
-    glass.setColorAt(0.0, QColor(255, 200, 255));
-    glass.setColorAt(0.3, QColor(170, 90, 230));
-    glass.setColorAt(0.7, QColor(80, 50, 190));
-    glass.setColorAt(1.0, QColor(30, 20, 90));
+    glass.setStops({{0.0, QColor(255, 200, 255)}, {0.3, QColor(170, 90, 230)}, {0.7, QColor(80, 50, 190)},
+                    {1.0, QColor(30, 20, 90)}});
     p.setPen(QPen(QColor(24, 16, 70), line));
     p.setBrush(glass);
     p.drawEllipse(c, r, r);
@@ -77,9 +73,8 @@ QImage IconArt::programIcon(int size)
     p.drawEllipse(QPointF(0, 0), 8, 3.2);
     p.restore();
     QRadialGradient shine(c + QPointF(-4.5, -5), 5.5);
-    shine.setColorAt(0.0, QColor(255, 255, 255, 255));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 170));
-    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    shine.setStops({{0.0, QColor(255, 255, 255, 255)}, {0.5, QColor(255, 255, 255, 170)},
+                    {1.0, QColor(255, 255, 255, 0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
     p.drawEllipse(c + QPointF(-4.5, -5), 5.5, 4.5);

@@ -16,7 +16,7 @@ Canvas::Shader polishedShader(const Pebble &pebble, const Noise &noise, const Fi
 {
     return [pebble, noise, finish, surface](const QPointF &p) {
         const QVector3D n = pebble.normal(p);
-        QVector3D c = surface({pebble, noise, finish, p, n});
+        QVector3D c = surface(noise, p, {pebble, finish, p, n});
         c = Shading::mix(c, finish.skyColour, finish.sky * Shading::fresnel(n, finish.skyPower));
         const double sheen = finish.sheen > 0 ? finish.sheen * Shading::highlight(n, finish.sheenPower) : 0.0;
         c += QVector3D(1, 1, 1) * float(finish.gloss * Shading::highlight(n, finish.power) + sheen);

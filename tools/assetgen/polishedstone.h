@@ -25,11 +25,10 @@ struct Finish
     QVector3D glowColour;
 };
 
-// One point of a stone as its surface function sees it.
+// The stone around one point, as its surface function sees it.
 struct Sample
 {
     const Pebble &pebble;
-    const Noise &noise;
     const Finish &finish;
     QPointF p;
     QVector3D normal;
@@ -37,7 +36,8 @@ struct Sample
     // A body colour under the lamp, plus the glow of a translucent stone.
     QVector3D lit(const QVector3D &albedo) const;
 };
-using Surface = QVector3D (*)(const Sample &);
+// A stone's face at point q, textured from the stone's noise n.
+using Surface = QVector3D (*)(const Noise &n, const QPointF &q, const Sample &s);
 
 Canvas::Shader polishedShader(const Pebble &pebble, const Noise &noise, const Finish &finish, Surface surface);
 

@@ -13,22 +13,18 @@ namespace {
 
 constexpr qreal Pi = 3.14159265358979323846;
 
-QVector3D redJasper(const Sample &s)
+QVector3D redJasper(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &p = s.p;
-    QVector3D a = Mottle{rgb(118, 32, 20), rgb(172, 62, 40), {0.07, 0.07}, 5, 1.4, 0.2}.at(n, p);
-    const double band = 0.5 + 0.5 * std::sin(p.x() * 0.3 + p.y() * 0.12 + n.fbm(p.x() * 0.04, p.y() * 0.04) * 9);
+    QVector3D a = Mottle{rgb(118, 32, 20), rgb(172, 62, 40), {0.07, 0.07}, 5, 1.4, 0.2}.at(n, q);
+    const double band = 0.5 + 0.5 * std::sin(q.x() * 0.3 + q.y() * 0.12 + n.fbm(q.x() * 0.04, q.y() * 0.04) * 9);
     a *= float(0.93 + 0.09 * band);
-    a *= float(0.94 + 0.12 * n.gradient(p.x() * 0.6, p.y() * 0.6));
-    const double vein = smoothstep(0.95, 0.99, n.ridge(p.x() * 0.03 + 4, p.y() * 0.05));
+    a *= float(0.94 + 0.12 * n.gradient(q.x() * 0.6, q.y() * 0.6));
+    const double vein = smoothstep(0.95, 0.99, n.ridge(q.x() * 0.03 + 4, q.y() * 0.05));
     return s.lit(mixed(a, rgb(196, 128, 100), vein * 0.45));
 }
 
-QVector3D greenAventurine(const Sample &s)
+QVector3D greenAventurine(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     QVector3D a = Mottle{rgb(34, 105, 60), rgb(96, 170, 104), {0.06, 0.06}}.at(n, q);
     // Fuchsite spangles: tiny mica plates that catch the light at their
     // own angles, so only some of them flash.
@@ -41,10 +37,8 @@ QVector3D greenAventurine(const Sample &s)
     return s.lit(a);
 }
 
-QVector3D sodalite(const Sample &s)
+QVector3D sodalite(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     QVector3D a = Mottle{rgb(22, 34, 120), rgb(46, 74, 190), {0.06, 0.06}, 4, 1.4, 0.2}.at(n, q);
     const double blotch = smoothstep(0.6, 0.68, n.fbm(q.x() * 0.045 + 7, q.y() * 0.05 - 3, 5));
     const double vein = smoothstep(0.9, 0.96, n.ridge(q.x() * 0.035 - 2, q.y() * 0.03 + 5, 4));
@@ -55,19 +49,17 @@ QVector3D sodalite(const Sample &s)
 
 // A mirror: the colour is mostly the surroundings reflected, a bright
 // studio sky above a darker floor, over a steel-grey metal.
-QVector3D hematite(const Sample &s)
+QVector3D hematite(const Noise &n, const QPointF &q, const Sample &s)
 {
     const QVector3D &nn = s.normal;
     const QVector3D r = QVector3D(0, 0, -1) + nn * float(2 * nn.z());
-    const double up = -r.y() + 0.15 * (s.noise.fbm(s.p.x() * 0.05, s.p.y() * 0.05) - 0.5);
+    const double up = -r.y() + 0.15 * (n.fbm(q.x() * 0.05, q.y() * 0.05) - 0.5);
     const QVector3D col = mixed(rgb(52, 54, 62), rgb(206, 210, 220), smoothstep(-0.45, 0.3, up));
     return mixed(col, rgb(112, 116, 126), 0.3 * (1 - fresnel(nn, 1)));
 }
 
-QVector3D moonstone(const Sample &s)
+QVector3D moonstone(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     const QPointF u = s.pebble.toLocal(q);
     QVector3D a = Mottle{rgb(200, 202, 214), rgb(238, 214, 198), {0.04, 0.05}, 4, 1.6, 0.35}.at(n, q);
     a = mixed(a, rgb(150, 154, 168), smoothstep(0.55, 0.8, n.fbm(q.x() * 0.08 + 9, q.y() * 0.03)) * 0.5);
@@ -80,10 +72,8 @@ QVector3D moonstone(const Sample &s)
     return col + rgb(120, 180, 255) * float(0.35 * sheen * streak);
 }
 
-QVector3D tigerEye(const Sample &s)
+QVector3D tigerEye(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     const QPointF u = s.pebble.toLocal(q);
     const double warp = n.fbm(q.x() * 0.03, q.y() * 0.03, 3);
     const double v = u.y() * 5.0 + 0.7 * std::sin(u.x() * 3.2 + 1.0) + warp * 4.0;
@@ -104,26 +94,23 @@ qreal roseQuartzBump(const Noise &n, const QPointF &q)
     return 1.6 * n.fbm(q.x() * 0.05, q.y() * 0.05, 3);
 }
 
-QVector3D roseQuartz(const Sample &s)
+QVector3D roseQuartz(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const double cloud = s.noise.fbm(s.p.x() * 0.05 + 3, s.p.y() * 0.05, 4);
+    const double cloud = n.fbm(q.x() * 0.05 + 3, q.y() * 0.05, 4);
     const QVector3D a = mixed(rgb(222, 126, 156), rgb(244, 184, 202), cloud * 1.5 - 0.3);
     return s.lit(mixed(a, rgb(250, 236, 240), smoothstep(0.62, 0.8, cloud) * 0.45));
 }
 
-QVector3D carnelian(const Sample &s)
+QVector3D carnelian(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const QPointF &q = s.p;
     const Mottle base{rgb(168, 46, 10), rgb(222, 98, 28), {0.05, 0.05}};
-    const double m = base.cloud(s.noise, q);
+    const double m = base.cloud(n, q);
     const double band = 0.5 + 0.5 * std::sin(q.y() * 0.4 + q.x() * 0.1 + m * 10);
     return s.lit(mixed(base.tone(m), rgb(236, 140, 70), smoothstep(0.8, 1.0, band) * 0.35));
 }
 
-QVector3D bloodstone(const Sample &s)
+QVector3D bloodstone(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     const QVector3D a = Mottle{rgb(14, 44, 30), rgb(56, 104, 72), {0.06, 0.06}, 5}.at(n, q);
     const double blot = smoothstep(0.66, 0.72, n.fbm(q.x() * 0.08 + 13, q.y() * 0.08 - 6, 4));
     const Noise::Cell cell = n.cell(q.x() * 0.28, q.y() * 0.28);
@@ -133,7 +120,7 @@ QVector3D bloodstone(const Sample &s)
     return s.lit(mixed(a, red, qMax(blot, dot)));
 }
 
-QVector3D pearl(const Sample &s)
+QVector3D pearl(const Noise &, const QPointF &, const Sample &s)
 {
     const QVector3D &nn = s.normal;
     const double fr = fresnel(nn, 2);
@@ -143,10 +130,8 @@ QVector3D pearl(const Sample &s)
     return mixed(s.lit(rgb(240, 236, 228)), orient, 0.5 * fr + 0.1);
 }
 
-QVector3D turquoise(const Sample &s)
+QVector3D turquoise(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     const QVector3D a = Mottle{rgb(52, 176, 184), rgb(112, 214, 204), {0.05, 0.05}}.at(n, q);
     // Spiderweb matrix: dark lines where warped noise cells meet, broken
     // in places so it does not read as a tiled floor.
@@ -168,19 +153,18 @@ qreal azuriteFacets(const Noise &n, const QPointF &q)
     return 3.2 * (d.x() * std::cos(a) + d.y() * std::sin(a)) - 2.0 * cell.nearest;
 }
 
-QVector3D azurite(const Sample &s)
+QVector3D azurite(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise::Cell cell = s.noise.cell(s.p.x() * 0.2, s.p.y() * 0.2);
+    const Noise::Cell cell = n.cell(q.x() * 0.2, q.y() * 0.2);
     const QVector3D a = mixed(rgb(14, 30, 118), rgb(40, 80, 196), (cell.id & 0xff) / 255.0);
     const double crease = 1.0 - smoothstep(0.0, 0.1, cell.second - cell.nearest);
     return s.lit(mixed(a, rgb(6, 12, 50), crease * 0.8));
 }
 
-QVector3D catsEye(const Sample &s)
+QVector3D catsEye(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const QPointF &q = s.p;
     const double d = qMin<qreal>(1.0, s.pebble.edgeDistance(q));
-    const double m = s.noise.fbm(q.x() * 0.05, q.y() * 0.04, 4);
+    const double m = n.fbm(q.x() * 0.05, q.y() * 0.04, 4);
     QVector3D col = s.lit(mixed(rgb(120, 66, 12), rgb(196, 128, 36), (1 - d * d) * 0.8 + (m - 0.5) * 0.5));
     // The eye: fibres across the stone reflect a thin line of light
     // wherever the dome faces the lamp sideways-on.
@@ -192,10 +176,8 @@ QVector3D catsEye(const Sample &s)
     return col + rgb(230, 170, 80) * float(halo * fade * 0.35);
 }
 
-QVector3D malachite(const Sample &s)
+QVector3D malachite(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     // Growth rings around two centres, warped like a sliced botryoid.
     const double w = 10.0 * n.fbm(q.x() * 0.035, q.y() * 0.035, 3);
     const double d1 = std::hypot(q.x() - 30, (q.y() - 56) * 1.3) + w;
@@ -209,10 +191,8 @@ QVector3D malachite(const Sample &s)
     return s.lit(mixed(light, deep, dark));
 }
 
-QVector3D chrysocolla(const Sample &s)
+QVector3D chrysocolla(const Noise &n, const QPointF &q, const Sample &s)
 {
-    const Noise &n = s.noise;
-    const QPointF &q = s.p;
     QVector3D a = Mottle{rgb(28, 128, 168), rgb(54, 176, 200), {0.05, 0.05}, 5, 1.4, 0.2}.at(n, q);
     const double green = smoothstep(0.5, 0.6, n.fbm(q.x() * 0.035 + 8, q.y() * 0.04 - 2, 4));
     a = mixed(a, mixed(rgb(24, 112, 78), rgb(70, 160, 96), n.fbm(q.x() * 0.1, q.y() * 0.1)), green);

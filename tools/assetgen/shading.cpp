@@ -32,21 +32,6 @@ double fresnel(const QVector3D &normal, double power)
     return std::pow(1.0 - facing, power);
 }
 
-QVector3D rgb(int r, int g, int b)
-{
-    return QVector3D(r / 255.0f, g / 255.0f, b / 255.0f);
-}
-
-QVector3D mix(const QVector3D &a, const QVector3D &b, double t)
-{
-    return a + (b - a) * float(t);
-}
-
-QVector3D mixed(const QVector3D &a, const QVector3D &b, double t)
-{
-    return mix(a, b, qBound(0.0, t, 1.0));
-}
-
 QRgb toRgb(const QVector3D &colour, double alpha)
 {
     auto channel = [](double v) { return qBound(0, int(std::lround(v * 255.0)), 255); };

@@ -20,10 +20,19 @@ double highlight(const QVector3D &normal, double power);
 // Grazing-angle term: 0 facing the viewer, 1 at the silhouette.
 double fresnel(const QVector3D &normal, double power = 3.0);
 
-QVector3D rgb(int r, int g, int b);
-QVector3D mix(const QVector3D &a, const QVector3D &b, double t);
+inline QVector3D rgb(int r, int g, int b)
+{
+    return QVector3D(r / 255.0f, g / 255.0f, b / 255.0f);
+}
+inline QVector3D mix(const QVector3D &a, const QVector3D &b, double t)
+{
+    return a + (b - a) * float(t);
+}
 // mix() with t held to 0..1, for blend weights that come from noise.
-QVector3D mixed(const QVector3D &a, const QVector3D &b, double t);
+inline QVector3D mixed(const QVector3D &a, const QVector3D &b, double t)
+{
+    return mix(a, b, qBound(0.0, t, 1.0));
+}
 QRgb toRgb(const QVector3D &colour, double alpha = 1.0);
 double smoothstep(double edge0, double edge1, double x);
 
