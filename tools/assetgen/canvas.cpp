@@ -7,7 +7,6 @@ Canvas::Canvas(int width, int height, qreal scale)
     : m_image(qRound(width * scale), qRound(height * scale), QImage::Format_ARGB32_Premultiplied)
     , m_width(width)
     , m_height(height)
-    , m_scale(scale)
 {
     m_image.fill(QColor(190, 219, 255));
     m_painter.begin(&m_image);
@@ -149,5 +148,7 @@ void Canvas::glow(const QPointF &at, qreal rx, qreal ry, const QColor &colour)
 QImage Canvas::finish()
 {
     m_painter.end();
+    // The canvas starts opaque and painting over it keeps it so; opaque
+    // pixels leave Qt's premultiplied conversion unchanged on any processor.
     return m_image.convertToFormat(QImage::Format_RGB32);
 }

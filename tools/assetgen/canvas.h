@@ -42,8 +42,6 @@ public:
     Canvas(int width, int height, qreal scale);
 
     QPainter &painter() { return m_painter; }
-    qreal width() const { return m_width; }
-    qreal height() const { return m_height; }
 
     // Soft light backdrop that fades into the window's light blue at the rim.
     void background();
@@ -68,5 +66,4 @@ private:
     QPainter m_painter;
     qreal m_width;
     qreal m_height;
-    qreal m_scale;
 };
