@@ -10,9 +10,10 @@ class Canvas;
 // numbered as the main window's image list numbers them: picture n + 1 for
 // the crystal at catalogue position n, the ball last. Each picture is drawn
 // in its own logical size and renders at any scale from the same code.
-// Pictures come in families that share their way of drawing; each family
-// file holds one table row and one named surface or paint function per
-// picture. File names and encoding are main()'s job.
+// Pictures come in families that share their way of drawing; a family file
+// holds a table with a row per picture and, where pictures differ by more
+// than numbers, a named surface or paint function for each. File names and
+// encoding are main()'s job.
 namespace CrystalArt {
 
 struct Picture

@@ -217,7 +217,7 @@ struct Stone
     int number, width, height;
     quint32 noise; // seed of the texture
     QList<Placement> pebbles; // far ones first
-    qreal dome, rim; // Pebble::setProfile()
+    qreal dome, rim; // height and rim sharpness, as Pebble::setProfile() takes them
     Surface surface;
     Finish finish = {};
     Canvas::Shadow shadow = pebbleShadow();
