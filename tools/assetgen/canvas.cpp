@@ -7,7 +7,6 @@ Canvas::Canvas(int width, int height, qreal scale)
     : m_image(qRound(width * scale), qRound(height * scale), QImage::Format_ARGB32_Premultiplied)
     , m_width(width)
     , m_height(height)
-    , m_scale(scale)
 {
     m_image.fill(QColor(190, 219, 255));
     m_painter.begin(&m_image);
@@ -22,25 +21,36 @@ void Canvas::background()
     // the window colour so the picture has no visible frame.
     const qreal radius = std::hypot(m_width, m_height) * 0.62;
     QRadialGradient g(QPointF(m_width * 0.5, m_height * 0.42), radius);
-    g.setColorAt(0.0, QColor(246, 250, 255));
-    g.setColorAt(0.45, QColor(224, 237, 255));
-    g.setColorAt(1.0, QColor(190, 219, 255));
+    g.setStops({{0.0, QColor(246, 250, 255)}, {0.45, QColor(224, 237, 255)}, {1.0, QColor(190, 219, 255)}});
     m_painter.fillRect(QRectF(0, 0, m_width, m_height), g);
 }
 
-void Canvas::shadow(const QPointF &centre, qreal rx, qreal ry, qreal strength)
+// A soft elliptic spot: a radial gradient squashed to ry / rx.
+void Canvas::spot(const QPointF &centre, qreal rx, qreal ry, const QGradientStops &stops)
 {
     m_painter.save();
     m_painter.translate(centre);
     m_painter.scale(1.0, ry / rx);
     QRadialGradient g(QPointF(0, 0), rx);
-    g.setColorAt(0.0, QColor(30, 45, 80, int(255 * strength)));
-    g.setColorAt(0.55, QColor(30, 45, 80, int(150 * strength)));
-    g.setColorAt(1.0, QColor(30, 45, 80, 0));
+    g.setStops(stops);
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(g);
     m_painter.drawEllipse(QPointF(0, 0), rx, rx);
     m_painter.restore();
+}
+
+void Canvas::shadow(const QPointF &centre, qreal rx, qreal ry, qreal strength)
+{
+    spot(centre, rx, ry,
+         {{0.0, QColor(30, 45, 80, int(255 * strength))}, {0.55, QColor(30, 45, 80, int(150 * strength))},
+          {1.0, QColor(30, 45, 80, 0)}});
+}
+
+void Canvas::shadowUnder(const QRectF &box, const Shadow &s)
+{
+    auto length = [](const Shadow::Length &l, qreal size) { return size * l.share + l.pixels; };
+    shadow(QPointF(box.center().x() + length(s.right, box.width()), box.bottom() - length(s.lift, box.height())),
+           length(s.rx, box.width()), length(s.ry, box.height()), s.strength);
 }
 
 void Canvas::shade(const QPainterPath &path, const Shader &shader)
@@ -101,8 +111,7 @@ void Canvas::sparkle(const QPointF &at, qreal size, const QColor &colour)
     QRadialGradient halo(at, size * 0.45);
     QColor soft = colour;
     soft.setAlpha(200);
-    halo.setColorAt(0.0, soft);
-    halo.setColorAt(1.0, clear);
+    halo.setStops({{0.0, soft}, {1.0, clear}});
     m_painter.setBrush(halo);
     m_painter.drawEllipse(at, size * 0.45, size * 0.45);
 
@@ -117,31 +126,29 @@ void Canvas::sparkle(const QPointF &at, qreal size, const QColor &colour)
     star.quadTo(at + QPointF(w, 0), at + QPointF(0, l * 0.75));
     star.quadTo(at + QPointF(-w, 0), at + QPointF(0, -l * 0.75));
     QRadialGradient rays(at, l);
-    rays.setColorAt(0.0, colour);
-    rays.setColorAt(1.0, clear);
+    rays.setStops({{0.0, colour}, {1.0, clear}});
     m_painter.setBrush(rays);
     m_painter.drawPath(star);
     m_painter.restore();
 }
 
+void Canvas::sparkles(const QList<Sparkle> &sparkles)
+{
+    for (const Sparkle &s : sparkles)
+        sparkle(s.at, s.size, s.colour);
+}
+
 void Canvas::glow(const QPointF &at, qreal rx, qreal ry, const QColor &colour)
 {
-    m_painter.save();
-    m_painter.translate(at);
-    m_painter.scale(1.0, ry / rx);
-    QRadialGradient g(QPointF(0, 0), rx);
     QColor clear = colour;
     clear.setAlpha(0);
-    g.setColorAt(0.0, colour);
-    g.setColorAt(1.0, clear);
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(g);
-    m_painter.drawEllipse(QPointF(0, 0), rx, rx);
-    m_painter.restore();
+    spot(at, rx, ry, {{0.0, colour}, {1.0, clear}});
 }
 
 QImage Canvas::finish()
 {
     m_painter.end();
+    // The canvas starts opaque and painting over it keeps it so; opaque
+    // pixels leave Qt's premultiplied conversion unchanged on any processor.
     return m_image.convertToFormat(QImage::Format_RGB32);
 }

@@ -5,6 +5,31 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace {
+
+// Qt's own conversion out of premultiplied colour multiplies by the
+// processor's approximate reciprocal of alpha, so a channel that lands exactly
+// halfway between two values rounds up on one processor and down on another.
+// Plain integer division rounds the same everywhere; halves go down (either
+// neighbour premultiplies back to the same pixel, so only a fixed rule
+// matters).
+QImage straightAlpha(const QImage &premultiplied)
+{
+    QImage image(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(from[x]);
+            auto channel = [a](int c) { return a == 0 ? 0 : (c * 510 + a - 1) / (2 * a); };
+            to[x] = qRgba(channel(qRed(from[x])), channel(qGreen(from[x])), channel(qBlue(from[x])), a);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
 QImage IconArt::programIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -17,10 +42,8 @@ QImage IconArt::programIcon(int size)
 
     // Stand.
     QLinearGradient bronze(6, 0, 26, 0);
-    bronze.setColorAt(0.0, QColor(110, 66, 24));
-    bronze.setColorAt(0.35, QColor(236, 190, 104));
-    bronze.setColorAt(0.55, QColor(255, 232, 160));
-    bronze.setColorAt(1.0, QColor(96, 56, 18));
+    bronze.setStops({{0.0, QColor(110, 66, 24)}, {0.35, QColor(236, 190, 104)}, {0.55, QColor(255, 232, 160)},
+                     {1.0, QColor(96, 56, 18)}});
     QPainterPath foot;
     foot.moveTo(5.5, 30.5);
     foot.cubicTo(6.5, 27.5, 10.5, 26.5, 11.5, 24);
@@ -35,10 +58,8 @@ QImage IconArt::programIcon(int size)
     const QPointF c(16, 13.5);
     const qreal r = 12;
     QRadialGradient glass(c + QPointF(1, 2), r);
-    glass.setColorAt(0.0, QColor(255, 200, 255));
-    glass.setColorAt(0.3, QColor(170, 90, 230));
-    glass.setColorAt(0.7, QColor(80, 50, 190));
-    glass.setColorAt(1.0, QColor(30, 20, 90));
+    glass.setStops({{0.0, QColor(255, 200, 255)}, {0.3, QColor(170, 90, 230)}, {0.7, QColor(80, 50, 190)},
+                    {1.0, QColor(30, 20, 90)}});
     p.setPen(QPen(QColor(24, 16, 70), line));
     p.setBrush(glass);
     p.drawEllipse(c, r, r);
@@ -52,9 +73,8 @@ QImage IconArt::programIcon(int size)
     p.drawEllipse(QPointF(0, 0), 8, 3.2);
     p.restore();
     QRadialGradient shine(c + QPointF(-4.5, -5), 5.5);
-    shine.setColorAt(0.0, QColor(255, 255, 255, 255));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 170));
-    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    shine.setStops({{0.0, QColor(255, 255, 255, 255)}, {0.5, QColor(255, 255, 255, 170)},
+                    {1.0, QColor(255, 255, 255, 0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
     p.drawEllipse(c + QPointF(-4.5, -5), 5.5, 4.5);
@@ -68,7 +88,7 @@ QImage IconArt::programIcon(int size)
     p.setBrush(bronze);
     p.drawPath(lip);
     p.end();
-    return image;
+    return straightAlpha(image);
 }
 
 QImage IconArt::hand()

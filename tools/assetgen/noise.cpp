@@ -26,6 +26,18 @@ double Noise::hash(int x, int y, int salt) const
     return double(mix(x, y, salt) >> 8) / double(1u << 24);
 }
 
+QPointF Noise::direction(int x, int y) const
+{
+    if (!m_directions)
+        m_directions = std::make_shared<std::vector<Direction>>(1 << 14);
+    Direction &slot = (*m_directions)[(quint32(x) * 0x9e3779b1u ^ quint32(y) * 0x85ebca77u) >> 18];
+    if (!slot.known || slot.x != x || slot.y != y) {
+        const double angle = hash(x, y, 7) * 6.283185307179586;
+        slot = {x, y, QPointF(std::cos(angle), std::sin(angle)), true};
+    }
+    return slot.unit;
+}
+
 static double fade(double t)
 {
     return t * t * t * (t * (t * 6 - 15) + 10);
@@ -41,8 +53,8 @@ double Noise::gradient(double x, double y) const
     const double dy = y - fy;
 
     auto corner = [&](int cx, int cy) {
-        const double angle = hash(ix + cx, iy + cy, 7) * 6.283185307179586;
-        return std::cos(angle) * (dx - cx) + std::sin(angle) * (dy - cy);
+        const QPointF g = direction(ix + cx, iy + cy);
+        return g.x() * (dx - cx) + g.y() * (dy - cy);
     };
 
     const double u = fade(dx);

@@ -2,6 +2,8 @@
 
 #include <QPointF>
 #include <QtGlobal>
+#include <memory>
+#include <vector>
 
 // Seeded, repeatable noise for stone textures. The same seed always gives the
 // same pattern on every run and machine, which keeps the committed pictures
@@ -37,6 +39,18 @@ public:
 
 private:
     quint32 mix(int x, int y, int salt) const;
+    QPointF direction(int x, int y) const;
 
+    // Gradient directions of the lattice points met so far, shared by every
+    // copy of this Noise. A picture asks for the same few thousand points
+    // millions of times, and a sine and cosine each time were most of the
+    // generator's run time.
+    struct Direction
+    {
+        int x, y;
+        QPointF unit;
+        bool known = false;
+    };
+    mutable std::shared_ptr<std::vector<Direction>> m_directions;
     quint32 m_seed;
 };

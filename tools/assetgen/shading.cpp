@@ -3,51 +3,45 @@
 #include <QtGlobal>
 #include <cmath>
 
-QVector3D Shading::light()
+namespace Shading {
+
+QVector3D light()
 {
     return QVector3D(-0.48f, -0.62f, 0.62f).normalized();
 }
 
-QVector3D Shading::halfway()
+QVector3D halfway()
 {
     return (light() + QVector3D(0, 0, 1)).normalized();
 }
 
-double Shading::diffuse(const QVector3D &normal)
+double diffuse(const QVector3D &normal)
 {
     return qMax(0.0, double(QVector3D::dotProduct(normal, light())));
 }
 
-double Shading::highlight(const QVector3D &normal, double power)
+double highlight(const QVector3D &normal, double power)
 {
     const double d = qMax(0.0, double(QVector3D::dotProduct(normal, halfway())));
     return std::pow(d, power);
 }
 
-double Shading::fresnel(const QVector3D &normal, double power)
+double fresnel(const QVector3D &normal, double power)
 {
     const double facing = qBound(0.0, double(normal.z()), 1.0);
     return std::pow(1.0 - facing, power);
 }
 
-QVector3D Shading::rgb(int r, int g, int b)
-{
-    return QVector3D(r / 255.0f, g / 255.0f, b / 255.0f);
-}
-
-QVector3D Shading::mix(const QVector3D &a, const QVector3D &b, double t)
-{
-    return a + (b - a) * float(t);
-}
-
-QRgb Shading::toRgb(const QVector3D &colour, double alpha)
+QRgb toRgb(const QVector3D &colour, double alpha)
 {
     auto channel = [](double v) { return qBound(0, int(std::lround(v * 255.0)), 255); };
     return qRgba(channel(colour.x()), channel(colour.y()), channel(colour.z()), channel(alpha));
 }
 
-double Shading::smoothstep(double edge0, double edge1, double x)
+double smoothstep(double edge0, double edge1, double x)
 {
     const double t = qBound(0.0, (x - edge0) / (edge1 - edge0), 1.0);
     return t * t * (3 - 2 * t);
 }
+
+} // namespace Shading
