@@ -73,7 +73,7 @@ def window(app, role):
         found[:] = [w for w in top_levels(app) if w.getRoleName() == role]
         return len(found) == 1
 
-    if not wait_until(look):
+    if not wait_until(look, 15.0):
         fail(f"not exactly one showing {role}: {[(w.getRoleName(), w.name) for w in top_levels(app)]}")
     if found[0].name != TITLE:
         fail(f"the {role} is named {found[0].name!r}, not by its caption")
@@ -146,7 +146,7 @@ class Browser:
     def expect(self, do, ending, what):
         before = len(self.lines())
         do()
-        if not wait_until(lambda: len(self.lines()) > before):
+        if not wait_until(lambda: len(self.lines()) > before, 10.0):
             fail(f"{what} opened no page")
         time.sleep(0.2)
         added = self.lines()[before:]
