@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "divination/frmmain.h"
+#include "designtable.h"
 #include "fakeprogram.h"
 #include "outreach/frmabout.h"
 #include "outreach/modhelp.h"
@@ -63,11 +64,7 @@ private Q_SLOTS:
     void fontsAndColoursAsDesigned_data()
     {
         // Design sizes at 96 dpi: 8.25 pt = 11 px, 14.25 pt = 19 px.
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("underline");
-        QTest::addColumn<QColor>("text");
+        DesignTable::addColumns();
         const QColor green(73, 240, 60);
         QTest::newRow("lblHomePage") << "lblHomePage" << 11 << false << true << green;
         QTest::newRow("Label3") << "Label3" << 11 << true << false << QColor(255, 128, 0);
@@ -79,19 +76,7 @@ private Q_SLOTS:
 
     void fontsAndColoursAsDesigned()
     {
-        QFETCH(QString, name);
-        QFETCH(int, pixels);
-        QFETCH(bool, bold);
-        QFETCH(bool, underline);
-        QFETCH(QColor, text);
-        auto *w = m_box->findChild<QWidget *>(name);
-        QVERIFY(w);
-        QCOMPARE(QFontInfo(w->font()).family(), DesignFonts::standInFamily());
-        QCOMPARE(w->font().pixelSize(), pixels);
-        QCOMPARE(w->font().bold(), bold);
-        QCOMPARE(w->font().underline(), underline);
-        if (text.isValid())
-            QCOMPARE(w->palette().color(QPalette::WindowText), text);
+        DesignTable::checkRow(m_box);
         QCOMPARE(m_box->palette().color(QPalette::Window), QColor(0, 0, 0));
     }
 

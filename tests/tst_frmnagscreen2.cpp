@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/frmstartup.h"
+#include "designtable.h"
 #include "fakeprogram.h"
 #include "outreach/frmnagscreen2.h"
 #include "outreach/modhelp.h"
@@ -274,11 +275,7 @@ private Q_SLOTS:
         // Design sizes at 96 dpi: 8.25 pt = 11 px, 9 pt = 12 px, 9.75 pt =
         // 13 px, 14.25 pt = 19 px, 18 pt = 24 px. An invalid colour is a
         // desktop colour, checked elsewhere.
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("underline");
-        QTest::addColumn<QColor>("text");
+        DesignTable::addColumns();
         const QColor desktop;
         QTest::newRow("Frame6") << "Frame6" << 13 << true << false << QColor(255, 255, 255);
         QTest::newRow("Frame2") << "Frame2" << 13 << true << false << QColor(255, 255, 255);
@@ -295,20 +292,8 @@ private Q_SLOTS:
 
     void fontsAndColoursAsDesigned()
     {
-        QFETCH(QString, name);
-        QFETCH(int, pixels);
-        QFETCH(bool, bold);
-        QFETCH(bool, underline);
-        QFETCH(QColor, text);
         open();
-        auto *w = m_window->findChild<QWidget *>(name);
-        QVERIFY(w);
-        QCOMPARE(QFontInfo(w->font()).family(), DesignFonts::standInFamily());
-        QCOMPARE(w->font().pixelSize(), pixels);
-        QCOMPARE(w->font().bold(), bold);
-        QCOMPARE(w->font().underline(), underline);
-        if (text.isValid())
-            QCOMPARE(w->palette().color(QPalette::WindowText), text);
+        DesignTable::checkRow(m_window);
     }
 
     void layoutNamesTheDesignFaces()
