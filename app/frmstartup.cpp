@@ -21,12 +21,10 @@ void frmStartup::Form_Load()
 {
     Runtime &runtime = m_program.runtime();
     if (runtime.otherInstanceRunning()) {
-        MessageRequest message;
-        message.text = QStringLiteral("Application is already running");
-        message.buttons = OkButton;
-        message.icon = MessageIcon::Information;
-        message.defaultButton = OkButton;
-        runtime.messageBox(message);
+        runtime.messageBox({.text = QStringLiteral("Application is already running"),
+                            .buttons = OkButton,
+                            .icon = MessageIcon::Information,
+                            .defaultButton = OkButton});
         ExitProgram(m_program);
         return;
     }

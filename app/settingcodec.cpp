@@ -1,5 +1,6 @@
 #include "app/settingcodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Settings {
@@ -42,11 +43,8 @@ int settingCodeOf(QChar character)
     const char16_t unit = character.unicode();
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return unit;
-    for (int index = 0; index < int(HighControlRange.size()); ++index) {
-        if (HighControlRange[index] == unit)
-            return 0x80 + index;
-    }
-    return -1;
+    const auto found = std::find(HighControlRange.begin(), HighControlRange.end(), unit);
+    return found == HighControlRange.end() ? -1 : 0x80 + int(found - HighControlRange.begin());
 }
 
 QChar settingCharacterOf(int code)

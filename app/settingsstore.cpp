@@ -5,21 +5,15 @@
 
 namespace Settings {
 
-QString settingsSection()
-{
-    return QStringLiteral("Settings");
-}
-
 QString ReadSetting(Runtime &runtime, const QString &plainKey)
 {
-    const QString stored = runtime.readSetting(runtime.executableBaseName(), settingsSection(),
-                                               EncodeSettingText(plainKey));
-    return DecodeSettingText(stored);
+    return DecodeSettingText(runtime.readSetting(runtime.executableBaseName(), QStringLiteral("Settings"),
+                                                 EncodeSettingText(plainKey)));
 }
 
 bool WriteSetting(Runtime &runtime, const QString &plainKey, const QString &plainValue)
 {
-    return runtime.writeSetting(runtime.executableBaseName(), settingsSection(),
+    return runtime.writeSetting(runtime.executableBaseName(), QStringLiteral("Settings"),
                                 EncodeSettingText(plainKey), EncodeSettingText(plainValue));
 }
 

@@ -10,8 +10,6 @@ class Runtime;
 // "Settings". What the keys mean belongs to their users (the update reminder).
 namespace Settings {
 
-QString settingsSection();
-
 // The empty text when the key is missing.
 QString ReadSetting(Runtime &runtime, const QString &plainKey);
 // False when the store refused the write; the value is then not stored.

@@ -1,5 +1,8 @@
 #include "divination/crystalcatalogue.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace CrystalCatalogue {
 
 namespace {
@@ -316,3 +319,10 @@ QString picturePath(const char *pictureKey)
 }
 
 } // namespace CrystalCatalogue
+
+int CrystalDraw::position(float r)
+{
+    // Double precision keeps r x 31 exact for every float r.
+    const int p = int(std::floor(double(r) * CrystalCatalogue::Count));
+    return std::clamp(p, 0, CrystalCatalogue::Count - 1);
+}

@@ -3,7 +3,6 @@
 #include <QLayout>
 
 #include "divination/crystalcatalogue.h"
-#include "divination/crystaldraw.h"
 #include "outreach/frmabout.h"
 #include "outreach/frmnagscreen2.h"
 #include "outreach/modhelp.h"
@@ -48,7 +47,6 @@ frmMain::frmMain(Program &program, QWidget *parent)
     for (int position = 0; position < CrystalCatalogue::Count; ++position)
         m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::entry(position).pictureKey));
     m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::CrystalBallKey));
-    ui.picCrystal->setPicture(m_img.picture(CrystalCatalogue::CrystalBallPicture));
 
     const QCursor hand = Pictures::handCursor();
     ui.Label14->setCursor(hand);
@@ -88,8 +86,8 @@ frmMain::frmMain(Program &program, QWidget *parent)
 
 void frmMain::Form_Load()
 {
-    setCrystalName(QString());
-    ui.lblCrystalDesc->setText(idleText());
+    // A window just made shows the ball, as Refresh leaves it.
+    cmdRefresh_Click();
 }
 
 void frmMain::setCrystalName(const QString &name)
@@ -114,11 +112,6 @@ void frmMain::picCrystal_Click()
 }
 
 void frmMain::cmdRefresh_Click()
-{
-    showBall();
-}
-
-void frmMain::showBall()
 {
     setCrystalName(QString());
     ui.lblCrystalDesc->setText(idleText());

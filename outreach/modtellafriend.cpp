@@ -97,13 +97,11 @@ QString referralAddress(const ReferralRecord &record)
 
 void showFormMessage(Runtime &runtime, const QString &text, QObject *parent)
 {
-    MessageRequest request;
-    request.text = text;
-    request.buttons = OkButton;
-    request.icon = MessageIcon::Critical;
-    request.defaultButton = OkButton;
-    request.parent = parent;
-    runtime.messageBox(request);
+    runtime.messageBox({.text = text,
+                        .buttons = OkButton,
+                        .icon = MessageIcon::Critical,
+                        .defaultButton = OkButton,
+                        .parent = parent});
 }
 
 bool SubmitReferral(Runtime &runtime, const ReferralRecord &record, QString *referralAddress,

@@ -122,10 +122,7 @@ namespace Accessibility {
 
 void install()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
+    // Qt keeps one copy of a factory however often it is installed.
     QAccessible::installFactory(factory);
 }
 

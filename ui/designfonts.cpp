@@ -7,12 +7,6 @@
 
 namespace {
 
-QString &standIn()
-{
-    static QString family;
-    return family;
-}
-
 bool isDesignFamily(const QString &family)
 {
     return family.compare(QLatin1String("Verdana"), Qt::CaseInsensitive) == 0
@@ -25,26 +19,18 @@ namespace DesignFonts {
 
 void install()
 {
-    if (!standIn().isEmpty())
-        return;
-    // DejaVu Sans shares Verdana's generous widths. Asking for a family that
-    // is not installed would make Qt scan every font alias, so only families
-    // known to exist are ever requested.
-    const QString preferred = QStringLiteral("DejaVu Sans");
-    standIn() = QFontDatabase::families().contains(preferred)
-        ? preferred
-        : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    standInFamily();
 }
 
 QString standInFamily()
 {
-    install();
-    return standIn();
-}
-
-int designPixelSize(qreal pointSize)
-{
-    return int(std::lround(pointSize * 96.0 / 72.0));
+    // DejaVu Sans shares Verdana's generous widths. Asking for a family that
+    // is not installed would make Qt scan every font alias, so only families
+    // known to exist are ever requested.
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))
+        ? QStringLiteral("DejaVu Sans")
+        : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return family;
 }
 
 void apply(QWidget *window)
@@ -65,7 +51,7 @@ void apply(QWidget *window)
             }
         }
         if (font.pointSizeF() > 0) {
-            font.setPixelSize(designPixelSize(font.pointSizeF()));
+            font.setPixelSize(int(std::lround(font.pointSizeF() * 96.0 / 72.0)));
             changed = true;
         }
         if (changed)
