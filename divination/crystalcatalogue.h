@@ -11,8 +11,8 @@ struct CrystalEntry
 {
     int position;
     const char *name;
-    const char *description;
     const char *pictureKey;
+    const char *description;
 
     int picture() const { return position + 1; }
 };

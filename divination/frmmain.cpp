@@ -1,33 +1,13 @@
 #include "divination/frmmain.h"
 
-#include <QLayout>
-
 #include "divination/crystalcatalogue.h"
 #include "outreach/frmabout.h"
 #include "outreach/frmnagscreen2.h"
 #include "outreach/modhelp.h"
-#include "ui/designfonts.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
 #include "ui/runtime.h"
 #include "ui/windowgeometry.h"
-
-namespace {
-
-QString idleText()
-{
-    return QStringLiteral(
-        "Gemscry generates a crystal based reading for your day-to-day problems. This will "
-        "guide you to find solutions for your problems and help you attain your goals.");
-}
-
-// What a screen reader calls the picture while the ball is shown.
-QString crystalBallName()
-{
-    return QStringLiteral("Crystal ball");
-}
-
-} // namespace
 
 frmMain::frmMain(Program &program, QWidget *parent)
     : QMainWindow(parent)
@@ -35,14 +15,10 @@ frmMain::frmMain(Program &program, QWidget *parent)
     , m_runtime(program.runtime())
 {
     ui.setupUi(this);
+    prepareWindow(this, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                            | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(BuildFacts::Caption));
-    DesignFonts::apply(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
     setWindowIcon(Pictures::programIcon());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int position = 0; position < CrystalCatalogue::Count; ++position)
         m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::entry(position).pictureKey));
@@ -114,9 +90,12 @@ void frmMain::picCrystal_Click()
 void frmMain::cmdRefresh_Click()
 {
     setCrystalName(QString());
-    ui.lblCrystalDesc->setText(idleText());
+    ui.lblCrystalDesc->setText(QStringLiteral(
+        "Gemscry generates a crystal based reading for your day-to-day problems. This will "
+        "guide you to find solutions for your problems and help you attain your goals."));
     ui.picCrystal->setPicture(m_img.picture(CrystalCatalogue::CrystalBallPicture));
-    ui.picCrystal->setAccessibleName(crystalBallName());
+    // What a screen reader calls the picture while the ball is shown.
+    ui.picCrystal->setAccessibleName(QStringLiteral("Crystal ball"));
     ui.picCrystal->setEnabled(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "outreach/modhelp.h"
 #include "outreach/promptedfield.h"
-#include "ui/designfonts.h"
 #include "ui/legibility.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
@@ -15,11 +14,7 @@ frmNagScreen2::frmNagScreen2(Program &program, QWidget *parent)
     , m_runtime(program.runtime())
 {
     ui.setupUi(this);
-    DesignFonts::apply(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(size());
+    prepareWindow(this, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
 
     // Colours the layout names by their desktop role rather than by value.
     ui.Check1->setBackgroundRole(QPalette::Button);
@@ -140,8 +135,7 @@ void frmNagScreen2::cmdSubmit_Click()
     m_record.FriendName = fieldText(ui.txtFriendName);
     m_record.FriendEmail = fieldText(ui.txtFriendEmail);
 
-    const QString problem =
-        modTellAFriend::emailAddressesMessage(fieldText(ui.txtEmail), fieldText(ui.txtFriendEmail));
+    const QString problem = modTellAFriend::emailAddressesMessage(m_record.Email, m_record.FriendEmail);
     if (!problem.isEmpty()) {
         modTellAFriend::showFormMessage(m_runtime, problem, this);
         return;

@@ -32,11 +32,10 @@ QString emailAddressesMessage(const QString &email, const QString &friendEmail)
         return QStringLiteral("Please Enter Distinct Email Addresses");
     // Only whether the characters occur is asked; where they stand, or how
     // often, is the site's business.
-    const QString improper = QStringLiteral("Please Enter Proper Email Address");
-    if (!mine.contains(QLatin1Char('@')) || !theirs.contains(QLatin1Char('@')))
-        return improper;
-    if (!mine.contains(QLatin1Char('.')) || !theirs.contains(QLatin1Char('.')))
-        return improper;
+    for (const QString &address : {mine, theirs}) {
+        if (!address.contains(QLatin1Char('@')) || !address.contains(QLatin1Char('.')))
+            return QStringLiteral("Please Enter Proper Email Address");
+    }
     return QString();
 }
 
