@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 #include "app/datetext.h"
-#include "app/settingsstore.h"
+#include "app/settings.h"
 #include "outreach/modhelp.h"
 #include "ui/runtime.h"
 

@@ -134,8 +134,8 @@ void frmMain::Form_Unload()
 
 void frmMain::bringPromotionToFront(bool coBrand)
 {
-    QWidget *front = coBrand ? static_cast<QWidget *>(ui.lblCobrand) : ui.lblFullBrand;
-    QWidget *back = coBrand ? static_cast<QWidget *>(ui.lblFullBrand) : ui.lblCobrand;
+    LinkLabel *front = coBrand ? ui.lblCobrand : ui.lblFullBrand;
+    LinkLabel *back = coBrand ? ui.lblFullBrand : ui.lblCobrand;
     front->raise();
     front->show();
     back->hide();

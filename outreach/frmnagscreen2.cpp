@@ -120,15 +120,13 @@ void frmNagScreen2::lblGoToHome_Click()
     modHelp::OpenSoftwaresPage(m_runtime);
 }
 
-QString frmNagScreen2::fieldText(const QWidget *field) const
-{
-    return modTellAFriend::trimSpaces(PromptedField::text(field));
-}
-
 void frmNagScreen2::cmdSubmit_Click()
 {
     // The record is written on every click, before any test, and the
     // tests leave the form exactly as it is.
+    const auto fieldText = [](const QWidget *field) {
+        return modTellAFriend::trimSpaces(PromptedField::text(field));
+    };
     m_record.Name = fieldText(ui.txtName);
     m_record.Email = fieldText(ui.txtEmail);
     m_record.Message = fieldText(ui.txtMessage);

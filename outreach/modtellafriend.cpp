@@ -68,19 +68,6 @@ QString productFolderAddress()
     return script.left(script.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-namespace {
-
-QString queryValue(const QString &value)
-{
-    // Unreserved characters are never encoded; "@", ":" and "/" are safe in
-    // a query value too and keep plain addresses readable. Everything else,
-    // "+" and the space included, becomes %XX of its UTF-8 bytes, so no
-    // decoder can mistake a value for a separator or a "+" for a space.
-    return QString::fromLatin1(QUrl::toPercentEncoding(value, QByteArrayLiteral("@:/")));
-}
-
-} // namespace
-
 QString referralAddress(const ReferralRecord &record)
 {
     const QString values[] = {record.Name, record.Email, record.Message, record.FriendName,
@@ -88,8 +75,12 @@ QString referralAddress(const ReferralRecord &record)
     QString address = modHelp::pageAddress(QStringLiteral("vlsw-refer-a-friend"));
     int number = 1;
     for (const QString &value : values) {
+        // Unreserved characters are never encoded; "@", ":" and "/" are safe in
+        // a query value too and keep plain addresses readable. Everything else,
+        // "+" and the space included, becomes %XX of its UTF-8 bytes, so no
+        // decoder can mistake a value for a separator or a "+" for a space.
         address += QStringLiteral("&taf") + QString::number(number++) + QLatin1Char('=')
-            + queryValue(value);
+            + QString::fromLatin1(QUrl::toPercentEncoding(value, QByteArrayLiteral("@:/")));
     }
     return address;
 }

@@ -5,16 +5,6 @@
 #include <QFontDatabase>
 #include <QWidget>
 
-namespace {
-
-bool isDesignFamily(const QString &family)
-{
-    return family.compare(QLatin1String("Verdana"), Qt::CaseInsensitive) == 0
-        || family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 namespace DesignFonts {
 
 void install()
@@ -35,26 +25,19 @@ QString standInFamily()
 
 void apply(QWidget *window)
 {
-    const QString family = standInFamily();
+    const QStringList designFamilies{QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")};
     QList<QWidget *> widgets{window};
     widgets += window->findChildren<QWidget *>();
     for (QWidget *w : std::as_const(widgets)) {
         if (!w->testAttribute(Qt::WA_SetFont))
             continue;
         QFont font = w->font();
-        bool changed = false;
-        if (font.resolveMask() & (QFont::FamiliesResolved | QFont::FamilyResolved)) {
-            const QStringList families = font.families();
-            if (!families.isEmpty() && isDesignFamily(families.constFirst())) {
-                font.setFamilies({family});
-                changed = true;
-            }
-        }
-        if (font.pointSizeF() > 0) {
+        if ((font.resolveMask() & (QFont::FamiliesResolved | QFont::FamilyResolved))
+            && designFamilies.contains(font.families().value(0), Qt::CaseInsensitive))
+            font.setFamilies({standInFamily()});
+        if (font.pointSizeF() > 0)
             font.setPixelSize(int(std::lround(font.pointSizeF() * 96.0 / 72.0)));
-            changed = true;
-        }
-        if (changed)
+        if (font != w->font())
             w->setFont(font);
     }
 }

@@ -2,11 +2,6 @@
 
 #include <QMouseEvent>
 
-LinkLabel::LinkLabel(QWidget *parent)
-    : QLabel(parent)
-{
-}
-
 void LinkLabel::click()
 {
     Q_EMIT clicked();

@@ -9,7 +9,7 @@ class LinkLabel : public QLabel
     Q_OBJECT
 
 public:
-    explicit LinkLabel(QWidget *parent = nullptr);
+    using QLabel::QLabel;
 
     // What a click does, for assistive technology.
     void click();

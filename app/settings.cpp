@@ -1,7 +1,9 @@
-#include "app/settingcodec.h"
+#include "app/settings.h"
 
 #include <algorithm>
 #include <array>
+
+#include "ui/runtime.h"
 
 namespace Settings {
 
@@ -63,6 +65,18 @@ QString EncodeSettingText(const QString &text)
 QString DecodeSettingText(const QString &text)
 {
     return shifted(text, -Shift);
+}
+
+QString ReadSetting(Runtime &runtime, const QString &plainKey)
+{
+    return DecodeSettingText(runtime.readSetting(runtime.executableBaseName(), QStringLiteral("Settings"),
+                                                 EncodeSettingText(plainKey)));
+}
+
+bool WriteSetting(Runtime &runtime, const QString &plainKey, const QString &plainValue)
+{
+    return runtime.writeSetting(runtime.executableBaseName(), QStringLiteral("Settings"),
+                                EncodeSettingText(plainKey), EncodeSettingText(plainValue));
 }
 
 } // namespace Settings
