@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace DateText {
@@ -138,20 +139,6 @@ QDate matchNumeric(const QString &text, const Layout &layout, const QDate &refer
     return QDate(values[int(Field::Year)], values[int(Field::Month)], values[int(Field::Day)]);
 }
 
-int yearWidth(const Layout &layout)
-{
-    for (const Part &part : layout.parts) {
-        if (part.field == Field::Year)
-            return part.width;
-    }
-    return 4;
-}
-
-QString padded(int value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 QString toText(const QDate &date, const QLocale &locale)
@@ -165,7 +152,8 @@ QString toText(const QDate &date, const QLocale &locale)
         const Part &part = layout.parts[index];
         // A month name becomes a two-digit number: names need not be ASCII.
         const int width = part.field == Field::Year ? 4 : std::min(part.width, 2);
-        text += padded(values[int(part.field)], width) + layout.literals[index + 1];
+        text += QStringLiteral("%1").arg(values[int(part.field)], width, 10, QLatin1Char('0'))
+            + layout.literals[index + 1];
     }
     return text;
 }
@@ -188,7 +176,10 @@ QDate fromText(const QString &text, const QLocale &locale, const QDate &referenc
     // a two-digit year as 19xx, which would put a date written this year a
     // century back.
     date = locale.toDate(text.trimmed(), QLocale::ShortFormat);
-    if (date.isValid() && yearWidth(layout) == 2)
+    const bool twoDigitYear = std::any_of(layout.parts.cbegin(), layout.parts.cend(), [](const Part &part) {
+        return part.field == Field::Year && part.width == 2;
+    });
+    if (date.isValid() && twoDigitYear)
         date = QDate(nearestYear(date.year() % 100, reference), date.month(), date.day());
     return date;
 }

@@ -54,21 +54,19 @@ ReminderOutcome RunUpdateReminder(Runtime &runtime)
     const QDate today = runtime.today();
 
     if (stored.isEmpty()) {
-        if (!WriteSetting(runtime, InstallKey, QStringLiteral("1")) || !writeToday(runtime))
-            return ReminderOutcome::WriteRefused;
-        return ReminderOutcome::FirstStart;
+        return WriteSetting(runtime, InstallKey, QStringLiteral("1")) && writeToday(runtime)
+            ? ReminderOutcome::FirstStart
+            : ReminderOutcome::WriteRefused;
     }
 
     const QDate storedDate = DateText::fromText(stored, runtime.locale(), today);
     if (!storedDate.isValid()) {
         // A date that cannot be read (edited by hand, written under another
         // locale) would otherwise keep the reminder quiet for good.
-        if (!wholeNumber(ReadSetting(runtime, InstallKey))
-            && !WriteSetting(runtime, InstallKey, QStringLiteral("1")))
-            return ReminderOutcome::WriteRefused;
-        if (!writeToday(runtime))
-            return ReminderOutcome::WriteRefused;
-        return ReminderOutcome::Restarted;
+        const bool countReadable = wholeNumber(ReadSetting(runtime, InstallKey)).has_value();
+        return (countReadable || WriteSetting(runtime, InstallKey, QStringLiteral("1"))) && writeToday(runtime)
+            ? ReminderOutcome::Restarted
+            : ReminderOutcome::WriteRefused;
     }
 
     const qint64 days = DateText::daysFromTo(today, storedDate);

@@ -7,7 +7,24 @@
 #include "ui/pictures.h"
 #include "ui/program.h"
 #include "ui/runtime.h"
-#include "ui/windowgeometry.h"
+
+namespace {
+
+// An auto-sized label takes the size of its text on one line. The designed
+// labels are centred on a vertical line, so the label grows and shrinks
+// around centreX rather than its left edge.
+void autoSizeCentred(QLabel *label, int centreX)
+{
+    const QSize hint = label->text().isEmpty() ? QSize(0, label->height()) : label->sizeHint();
+    label->setGeometry(centreX - hint.width() / 2, label->y(), hint.width(), hint.height());
+}
+
+int centreLine(const QWidget *widget)
+{
+    return widget->x() + widget->width() / 2;
+}
+
+} // namespace
 
 frmMain::frmMain(Program &program, QWidget *parent)
     : QMainWindow(parent)
@@ -33,8 +50,8 @@ frmMain::frmMain(Program &program, QWidget *parent)
     // The instruction lines are sized to their text in whatever font stands
     // in for the design's, keeping the centre line they were laid out on.
     for (QLabel *label : {ui.lblLabel_0, ui.lblLabel_1, ui.lblLabel_2})
-        WindowGeometry::autoSizeCentred(label, WindowGeometry::centreLine(label));
-    m_nameCentreX = WindowGeometry::centreLine(ui.lblCrystalName);
+        autoSizeCentred(label, centreLine(label));
+    m_nameCentreX = centreLine(ui.lblCrystalName);
 
     connect(ui.picCrystal, &PictureBox::clicked, this, &frmMain::picCrystal_Click);
     connect(ui.cmdRefresh, &QPushButton::clicked, this, &frmMain::cmdRefresh_Click);
@@ -69,7 +86,7 @@ void frmMain::Form_Load()
 void frmMain::setCrystalName(const QString &name)
 {
     ui.lblCrystalName->setText(name);
-    WindowGeometry::autoSizeCentred(ui.lblCrystalName, m_nameCentreX);
+    autoSizeCentred(ui.lblCrystalName, m_nameCentreX);
 }
 
 void frmMain::picCrystal_Click()
