@@ -129,6 +129,8 @@ QDate matchNumeric(const QString &text, const Layout &layout, const QDate &refer
         const Field field = layout.parts[index].field;
         int &value = values[int(field)];
         value = number.toInt();
+        // A day or a month has one or two digits; a year two (put in the
+        // century nearest the reference) or four.
         if (field != Field::Year && number.size() > 2)
             return QDate();
         if (field == Field::Year && number.size() == 2)
