@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace DateText {
@@ -26,67 +27,38 @@ struct Layout
 
 Layout fallbackLayout()
 {
-    Layout layout;
-    layout.parts = { Part{ Field::Year, 4 }, Part{ Field::Month, 2 }, Part{ Field::Day, 2 } };
-    layout.literals = { QString(), QStringLiteral("-"), QStringLiteral("-"), QString() };
-    return layout;
+    return { { Part{ Field::Year, 4 }, Part{ Field::Month, 2 }, Part{ Field::Day, 2 } },
+             { QString(), QStringLiteral("-"), QStringLiteral("-"), QString() } };
 }
 
 Layout layoutOf(const QLocale &locale)
 {
+    // A pattern is runs of one field letter, quoted text and single
+    // characters taken as they are; '' is one quote, inside quotes or out.
+    static const QRegularExpression token(
+        QStringLiteral("''|'(?<quoted>(?:[^']|'')*)'?|(?<run>d+|M+|y+)|."),
+        QRegularExpression::DotMatchesEverythingOption);
     const QString pattern = locale.dateFormat(QLocale::ShortFormat);
     Layout layout;
     QString literal;
     int count = 0;
     bool seen[3] = { false, false, false };
-    const QChar quote = QLatin1Char('\'');
-
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern.at(i);
-        if (c == quote) {
-            qsizetype j = i + 1;
-            if (j < pattern.size() && pattern.at(j) == quote) {
-                literal.append(quote);
-                i = j + 1;
-                continue;
-            }
-            while (j < pattern.size()) {
-                if (pattern.at(j) == quote) {
-                    if (j + 1 < pattern.size() && pattern.at(j + 1) == quote) {
-                        literal.append(quote);
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                literal.append(pattern.at(j));
-                ++j;
-            }
-            i = j + 1;
+    for (const QRegularExpressionMatch &match : token.globalMatch(pattern)) {
+        const QString run = match.captured(u"run");
+        if (run.isEmpty()) {
+            QString text = match.hasCaptured(u"quoted") ? match.captured(u"quoted") : match.captured();
+            literal += text.replace(QLatin1String("''"), QLatin1String("'"));
             continue;
         }
-        if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
-            qsizetype run = 1;
-            while (i + run < pattern.size() && pattern.at(i + run) == c)
-                ++run;
-            i += run;
-            // A weekday name carries no part of the date.
-            if (c == QLatin1Char('d') && run > 2)
-                continue;
-            const Field field = c == QLatin1Char('d') ? Field::Day
-                : c == QLatin1Char('M')               ? Field::Month
-                                                      : Field::Year;
-            if (count == 3 || seen[int(field)])
-                continue;
-            seen[int(field)] = true;
-            layout.literals[count] = literal;
-            literal.clear();
-            layout.parts[count] = Part{ field, int(run) };
-            ++count;
+        const Field field = Field(QStringView(u"dMy").indexOf(run.front()));
+        // A weekday name ("ddd", "dddd") carries no part of the date.
+        if ((field == Field::Day && run.size() > 2) || count == 3 || seen[int(field)])
             continue;
-        }
-        literal.append(c);
-        ++i;
+        seen[int(field)] = true;
+        layout.literals[count] = literal;
+        literal.clear();
+        layout.parts[count] = Part{ field, int(run.size()) };
+        ++count;
     }
     if (count != 3)
         return fallbackLayout();
@@ -151,48 +123,22 @@ QDate matchNumeric(const QString &text, const Layout &layout, const QDate &refer
     if (!match.hasMatch())
         return QDate();
 
-    int day = 0;
-    int month = 0;
-    int year = 0;
+    int values[3] = { 0, 0, 0 }; // by Field
     for (int index = 0; index < 3; ++index) {
         const QString number = match.captured(index + 1);
-        const int value = number.toInt();
-        switch (layout.parts[index].field) {
-        case Field::Day:
-            if (number.size() > 2)
-                return QDate();
-            day = value;
-            break;
-        case Field::Month:
-            if (number.size() > 2)
-                return QDate();
-            month = value;
-            break;
-        case Field::Year:
-            if (number.size() == 2)
-                year = nearestYear(value, reference);
-            else if (number.size() == 4 && value > 0)
-                year = value;
-            else
-                return QDate();
-            break;
-        }
+        const Field field = layout.parts[index].field;
+        int &value = values[int(field)];
+        value = number.toInt();
+        // A day or a month has one or two digits; a year two (put in the
+        // century nearest the reference) or four.
+        if (field != Field::Year && number.size() > 2)
+            return QDate();
+        if (field == Field::Year && number.size() == 2)
+            value = nearestYear(value, reference);
+        else if (field == Field::Year && (number.size() != 4 || value <= 0))
+            return QDate();
     }
-    return QDate(year, month, day);
-}
-
-int yearWidth(const Layout &layout)
-{
-    for (const Part &part : layout.parts) {
-        if (part.field == Field::Year)
-            return part.width;
-    }
-    return 4;
-}
-
-QString padded(int value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    return QDate(values[int(Field::Year)], values[int(Field::Month)], values[int(Field::Day)]);
 }
 
 } // namespace
@@ -202,22 +148,14 @@ QString toText(const QDate &date, const QLocale &locale)
     if (!date.isValid())
         return QString();
     const Layout layout = storedLayout(layoutOf(locale));
+    const int values[3] = { date.day(), date.month(), date.year() }; // by Field
     QString text = layout.literals[0];
     for (int index = 0; index < 3; ++index) {
         const Part &part = layout.parts[index];
-        switch (part.field) {
-        case Field::Day:
-            text += padded(date.day(), part.width >= 2 ? 2 : 1);
-            break;
-        case Field::Month:
-            // A month name becomes a two-digit number: names need not be ASCII.
-            text += padded(date.month(), part.width >= 2 ? 2 : 1);
-            break;
-        case Field::Year:
-            text += padded(date.year(), 4);
-            break;
-        }
-        text += layout.literals[index + 1];
+        // A month name becomes a two-digit number: names need not be ASCII.
+        const int width = part.field == Field::Year ? 4 : std::min(part.width, 2);
+        text += QStringLiteral("%1").arg(values[int(part.field)], width, 10, QLatin1Char('0'))
+            + layout.literals[index + 1];
     }
     return text;
 }
@@ -240,7 +178,10 @@ QDate fromText(const QString &text, const QLocale &locale, const QDate &referenc
     // a two-digit year as 19xx, which would put a date written this year a
     // century back.
     date = locale.toDate(text.trimmed(), QLocale::ShortFormat);
-    if (date.isValid() && yearWidth(layout) == 2)
+    const bool twoDigitYear = std::any_of(layout.parts.cbegin(), layout.parts.cend(), [](const Part &part) {
+        return part.field == Field::Year && part.width == 2;
+    });
+    if (date.isValid() && twoDigitYear)
         date = QDate(nearestYear(date.year() % 100, reference), date.month(), date.day());
     return date;
 }

@@ -1,11 +1,15 @@
 #include "app/frmstartup.h"
 
+#include <QApplication>
+
 #include "app/updatereminder.h"
-#include "divination/frmmain.h"
 #include "outreach/cobrand.h"
+#include "ui/accessibility.h"
+#include "ui/designfonts.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
 #include "ui/runtime.h"
+#include "ui/terminationwatcher.h"
 #include "ui/windowgeometry.h"
 
 frmStartup::frmStartup(Program &program)
@@ -21,12 +25,10 @@ void frmStartup::Form_Load()
 {
     Runtime &runtime = m_program.runtime();
     if (runtime.otherInstanceRunning()) {
-        MessageRequest message;
-        message.text = QStringLiteral("Application is already running");
-        message.buttons = OkButton;
-        message.icon = MessageIcon::Information;
-        message.defaultButton = OkButton;
-        runtime.messageBox(message);
+        runtime.messageBox({.text = QStringLiteral("Application is already running"),
+                            .buttons = OkButton,
+                            .icon = MessageIcon::Information,
+                            .defaultButton = OkButton});
         ExitProgram(m_program);
         return;
     }
@@ -58,4 +60,33 @@ void frmStartup::CoBrand_Randomize()
 void frmStartup::Form_Unload()
 {
     ExitProgram(m_program);
+}
+
+int runProgram(Runtime &runtime)
+{
+    // Only the exit sequence ends the program; the main window closing while
+    // the exit screen is not yet up must not quit behind its back.
+    QApplication::setQuitOnLastWindowClosed(false);
+    DesignFonts::install();
+    Accessibility::install();
+    Program program(runtime);
+
+    // The desktop ending the session closes the program the ordinary way:
+    // every loaded window's closing handler once, then the end.
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, [&program] {
+        if (!program.ending())
+            ExitProgram(program);
+    });
+
+    auto *startup = new frmStartup(program);
+    startup->Form_Load();
+    const int status = program.ending() ? 0 : QApplication::exec();
+
+    // Windows still loaded are discarded without their closing handlers;
+    // deleting one takes its child windows along.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (!program.loaded().isEmpty())
+        delete program.loaded().constFirst();
+    return status;
 }

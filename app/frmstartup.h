@@ -7,6 +7,7 @@
 #include "ui/imagelist.h"
 
 class Program;
+class Runtime;
 
 // The window the user never sees. Loading it runs the start-up sequence
 // (turn away a second copy, seed the random generator, the update reminder,
@@ -34,3 +35,9 @@ private:
     ImageList m_imgIcon;
     QPointer<frmMain> m_main;
 };
+
+// Runs Gemscry inside an existing QApplication: loads the start-up window,
+// lives on the event loop until the exit sequence ends it, and returns the
+// exit status. Windows still loaded at the end are discarded without their
+// closing handlers, as the exit sequence promises.
+int runProgram(Runtime &runtime);

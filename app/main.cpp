@@ -1,7 +1,7 @@
 #include <QApplication>
 
+#include "app/frmstartup.h"
 #include "app/platformchoice.h"
-#include "app/runprogram.h"
 #include "ui/buildfacts.h"
 #include "ui/qtruntime.h"
 

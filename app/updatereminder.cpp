@@ -1,9 +1,13 @@
 #include "app/updatereminder.h"
 
+#include <cstdlib>
 #include <limits>
+#include <optional>
+
+#include <QRegularExpression>
 
 #include "app/datetext.h"
-#include "app/settingsstore.h"
+#include "app/settings.h"
 #include "outreach/modhelp.h"
 #include "ui/runtime.h"
 
@@ -14,43 +18,25 @@ using Settings::WriteSetting;
 
 namespace {
 
-QString durationKey()
-{
-    return QStringLiteral("Duration");
-}
-
-QString installKey()
-{
-    return QStringLiteral("Install");
-}
+const QLatin1String DurationKey("Duration");
+const QLatin1String InstallKey("Install");
 
 // Decimal digits with an optional sign, small enough that its magnitude
 // still fits an int.
-bool readWholeNumber(const QString &text, int *value)
+std::optional<int> wholeNumber(const QString &text)
 {
+    static const QRegularExpression digits(QStringLiteral("\\A[+-]?[0-9]+\\z"));
     const QString trimmed = text.trimmed();
-    qsizetype start = 0;
-    if (!trimmed.isEmpty() && (trimmed.at(0) == QLatin1Char('-') || trimmed.at(0) == QLatin1Char('+')))
-        start = 1;
-    if (start == trimmed.size())
-        return false;
-    for (qsizetype i = start; i < trimmed.size(); ++i) {
-        const char16_t unit = trimmed.at(i).unicode();
-        if (unit < u'0' || unit > u'9')
-            return false;
-    }
     bool ok = false;
     const int number = trimmed.toInt(&ok);
-    if (!ok || number == std::numeric_limits<int>::min())
-        return false;
-    *value = number;
-    return true;
+    if (!digits.match(trimmed).hasMatch() || !ok || number == std::numeric_limits<int>::min())
+        return std::nullopt;
+    return number;
 }
 
 bool writeToday(Runtime &runtime)
 {
-    return WriteSetting(runtime, durationKey(),
-                        DateText::toText(runtime.today(), runtime.locale()));
+    return WriteSetting(runtime, DurationKey, DateText::toText(runtime.today(), runtime.locale()));
 }
 
 } // namespace
@@ -64,38 +50,33 @@ QString updateReminderText()
 
 ReminderOutcome RunUpdateReminder(Runtime &runtime)
 {
-    const QString stored = ReadSetting(runtime, durationKey());
+    const QString stored = ReadSetting(runtime, DurationKey);
     const QDate today = runtime.today();
-    int install = 0;
 
     if (stored.isEmpty()) {
-        if (!WriteSetting(runtime, installKey(), QStringLiteral("1")) || !writeToday(runtime))
-            return ReminderOutcome::WriteRefused;
-        return ReminderOutcome::FirstStart;
+        return WriteSetting(runtime, InstallKey, QStringLiteral("1")) && writeToday(runtime)
+            ? ReminderOutcome::FirstStart
+            : ReminderOutcome::WriteRefused;
     }
 
     const QDate storedDate = DateText::fromText(stored, runtime.locale(), today);
     if (!storedDate.isValid()) {
         // A date that cannot be read (edited by hand, written under another
         // locale) would otherwise keep the reminder quiet for good.
-        if (!readWholeNumber(ReadSetting(runtime, installKey()), &install)
-            && !WriteSetting(runtime, installKey(), QStringLiteral("1")))
-            return ReminderOutcome::WriteRefused;
-        if (!writeToday(runtime))
-            return ReminderOutcome::WriteRefused;
-        return ReminderOutcome::Restarted;
+        const bool countReadable = wholeNumber(ReadSetting(runtime, InstallKey)).has_value();
+        return (countReadable || WriteSetting(runtime, InstallKey, QStringLiteral("1"))) && writeToday(runtime)
+            ? ReminderOutcome::Restarted
+            : ReminderOutcome::WriteRefused;
     }
 
     const qint64 days = DateText::daysFromTo(today, storedDate);
     if (days >= -UpdateReminderDays && days <= UpdateReminderDays)
         return ReminderOutcome::NotDue;
 
-    MessageRequest request;
-    request.text = updateReminderText();
-    request.icon = MessageIcon::Information;
-    request.buttons = YesButton | NoAnswerButton;
-    request.defaultButton = YesButton;
-    const MessageButton answer = runtime.messageBox(request);
+    const MessageButton answer = runtime.messageBox({.text = updateReminderText(),
+                                                     .buttons = YesButton | NoAnswerButton,
+                                                     .icon = MessageIcon::Information,
+                                                     .defaultButton = YesButton});
     // The session ended with the question open: nobody answered, so the
     // record stays as it was and the question comes again next time.
     if (answer == NoButton)
@@ -103,10 +84,8 @@ ReminderOutcome RunUpdateReminder(Runtime &runtime)
 
     // A count that cannot be read would otherwise make the answer void and
     // bring the question back at every start.
-    if (!readWholeNumber(ReadSetting(runtime, installKey()), &install))
-        install = 1;
-    if (!WriteSetting(runtime, installKey(), QString::number(install < 0 ? -install : install))
-        || !writeToday(runtime))
+    const int install = wholeNumber(ReadSetting(runtime, InstallKey)).value_or(1);
+    if (!WriteSetting(runtime, InstallKey, QString::number(std::abs(install))) || !writeToday(runtime))
         return ReminderOutcome::WriteRefused;
 
     if (answer != YesButton)

@@ -1,31 +1,27 @@
 #include "divination/frmmain.h"
 
-#include <QLayout>
-
 #include "divination/crystalcatalogue.h"
-#include "divination/crystaldraw.h"
 #include "outreach/frmabout.h"
 #include "outreach/frmnagscreen2.h"
 #include "outreach/modhelp.h"
-#include "ui/designfonts.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
 #include "ui/runtime.h"
-#include "ui/windowgeometry.h"
 
 namespace {
 
-QString idleText()
+// An auto-sized label takes the size of its text on one line. The designed
+// labels are centred on a vertical line, so the label grows and shrinks
+// around centreX rather than its left edge.
+void autoSizeCentred(QLabel *label, int centreX)
 {
-    return QStringLiteral(
-        "Gemscry generates a crystal based reading for your day-to-day problems. This will "
-        "guide you to find solutions for your problems and help you attain your goals.");
+    const QSize hint = label->text().isEmpty() ? QSize(0, label->height()) : label->sizeHint();
+    label->setGeometry(centreX - hint.width() / 2, label->y(), hint.width(), hint.height());
 }
 
-// What a screen reader calls the picture while the ball is shown.
-QString crystalBallName()
+int centreLine(const QWidget *widget)
 {
-    return QStringLiteral("Crystal ball");
+    return widget->x() + widget->width() / 2;
 }
 
 } // namespace
@@ -36,19 +32,14 @@ frmMain::frmMain(Program &program, QWidget *parent)
     , m_runtime(program.runtime())
 {
     ui.setupUi(this);
+    prepareWindow(this, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                            | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(BuildFacts::Caption));
-    DesignFonts::apply(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
     setWindowIcon(Pictures::programIcon());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int position = 0; position < CrystalCatalogue::Count; ++position)
         m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::entry(position).pictureKey));
     m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::CrystalBallKey));
-    ui.picCrystal->setPicture(m_img.picture(CrystalCatalogue::CrystalBallPicture));
 
     const QCursor hand = Pictures::handCursor();
     ui.Label14->setCursor(hand);
@@ -59,8 +50,8 @@ frmMain::frmMain(Program &program, QWidget *parent)
     // The instruction lines are sized to their text in whatever font stands
     // in for the design's, keeping the centre line they were laid out on.
     for (QLabel *label : {ui.lblLabel_0, ui.lblLabel_1, ui.lblLabel_2})
-        WindowGeometry::autoSizeCentred(label, WindowGeometry::centreLine(label));
-    m_nameCentreX = WindowGeometry::centreLine(ui.lblCrystalName);
+        autoSizeCentred(label, centreLine(label));
+    m_nameCentreX = centreLine(ui.lblCrystalName);
 
     connect(ui.picCrystal, &PictureBox::clicked, this, &frmMain::picCrystal_Click);
     connect(ui.cmdRefresh, &QPushButton::clicked, this, &frmMain::cmdRefresh_Click);
@@ -88,14 +79,14 @@ frmMain::frmMain(Program &program, QWidget *parent)
 
 void frmMain::Form_Load()
 {
-    setCrystalName(QString());
-    ui.lblCrystalDesc->setText(idleText());
+    // A window just made shows the ball, as Refresh leaves it.
+    cmdRefresh_Click();
 }
 
 void frmMain::setCrystalName(const QString &name)
 {
     ui.lblCrystalName->setText(name);
-    WindowGeometry::autoSizeCentred(ui.lblCrystalName, m_nameCentreX);
+    autoSizeCentred(ui.lblCrystalName, m_nameCentreX);
 }
 
 void frmMain::picCrystal_Click()
@@ -115,15 +106,13 @@ void frmMain::picCrystal_Click()
 
 void frmMain::cmdRefresh_Click()
 {
-    showBall();
-}
-
-void frmMain::showBall()
-{
     setCrystalName(QString());
-    ui.lblCrystalDesc->setText(idleText());
+    ui.lblCrystalDesc->setText(QStringLiteral(
+        "Gemscry generates a crystal based reading for your day-to-day problems. This will "
+        "guide you to find solutions for your problems and help you attain your goals."));
     ui.picCrystal->setPicture(m_img.picture(CrystalCatalogue::CrystalBallPicture));
-    ui.picCrystal->setAccessibleName(crystalBallName());
+    // What a screen reader calls the picture while the ball is shown.
+    ui.picCrystal->setAccessibleName(QStringLiteral("Crystal ball"));
     ui.picCrystal->setEnabled(true);
 }
 
@@ -162,8 +151,8 @@ void frmMain::Form_Unload()
 
 void frmMain::bringPromotionToFront(bool coBrand)
 {
-    QWidget *front = coBrand ? static_cast<QWidget *>(ui.lblCobrand) : ui.lblFullBrand;
-    QWidget *back = coBrand ? static_cast<QWidget *>(ui.lblFullBrand) : ui.lblCobrand;
+    LinkLabel *front = coBrand ? ui.lblCobrand : ui.lblFullBrand;
+    LinkLabel *back = coBrand ? ui.lblFullBrand : ui.lblCobrand;
     front->raise();
     front->show();
     back->hide();

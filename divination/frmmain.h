@@ -55,7 +55,6 @@ public:
     void bringPromotionToFront(bool coBrand);
 
 private:
-    void showBall();
     void setCrystalName(const QString &name);
 
     Ui::frmMain ui;

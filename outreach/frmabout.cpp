@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 
 #include "outreach/modhelp.h"
-#include "ui/designfonts.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
 #include "ui/runtime.h"
@@ -14,14 +13,10 @@ frmAbout::frmAbout(Program &program, QWidget *parent)
     , m_runtime(program.runtime())
 {
     ui.setupUi(this);
+    prepareWindow(this, Qt::Dialog | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(BuildFacts::Caption));
-    ui.Label2->setText(QString::fromLatin1(BuildFacts::Caption));
-    DesignFonts::apply(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
     setWindowIcon(Pictures::programIcon());
+    ui.Label2->setText(QString::fromLatin1(BuildFacts::Caption));
 
     ui.picIcon->setPixmap(Pictures::programIconPixmap());
     ui.picIcon->setBackgroundRole(QPalette::Base);
@@ -29,7 +24,7 @@ frmAbout::frmAbout(Program &program, QWidget *parent)
     ui.picIcon->adjustSize();
 
     const QCursor hand = Pictures::handCursor();
-    for (QLabel *link : {static_cast<QLabel *>(ui.lblHomePage), static_cast<QLabel *>(ui.lblCobrand)}) {
+    for (LinkLabel *link : {ui.lblHomePage, ui.lblCobrand}) {
         link->setCursor(hand);
         link->adjustSize();
     }

@@ -2,7 +2,6 @@
 
 #include "outreach/modhelp.h"
 #include "outreach/promptedfield.h"
-#include "ui/designfonts.h"
 #include "ui/legibility.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
@@ -15,11 +14,7 @@ frmNagScreen2::frmNagScreen2(Program &program, QWidget *parent)
     , m_runtime(program.runtime())
 {
     ui.setupUi(this);
-    DesignFonts::apply(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(size());
+    prepareWindow(this, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
 
     // Colours the layout names by their desktop role rather than by value.
     ui.Check1->setBackgroundRole(QPalette::Button);
@@ -30,11 +25,10 @@ frmNagScreen2::frmNagScreen2(Program &program, QWidget *parent)
     ui.lblNagScreen2Caption->setForegroundRole(QPalette::ButtonText);
     // Those desktop colours meet fixed ones; a dark theme must not make
     // them unreadable.
-    Legibility::keepTextReadable(ui.Label2, QPalette::ButtonText, Qt::white);
-    Legibility::keepTextReadable(ui.lblNagScreen2Caption, QPalette::ButtonText, Qt::white);
-    Legibility::keepBackgroundReadable(ui.Check1, QPalette::Button,
-                                       ui.Check1->palette().color(QPalette::WindowText),
-                                       QColor(240, 240, 240));
+    Legibility::keepReadable(ui.Label2, QPalette::ButtonText, Qt::white, Qt::black);
+    Legibility::keepReadable(ui.lblNagScreen2Caption, QPalette::ButtonText, Qt::white, Qt::black);
+    Legibility::keepReadable(ui.Check1, QPalette::Button,
+                             ui.Check1->palette().color(QPalette::WindowText), QColor(240, 240, 240));
 
     const QCursor hand = Pictures::handCursor();
     ui.Check1->setCursor(hand);
@@ -73,27 +67,20 @@ frmNagScreen2::frmNagScreen2(Program &program, QWidget *parent)
 
 QString frmNagScreen2::appeal(int index)
 {
-    switch (index) {
-    case 0:
-        return QStringLiteral(
-            "Velmora Softwares, such as this can be created and maintained only with your support. "
-            "The best way to support Velmora is to visit Velmora regularly and take part in the "
-            "discussions and other activities on the board.");
-    case 1:
-        return QStringLiteral(
-            "Visit Velmora regularly. Support Velmora by taking part in the discussions and other "
-            "activities. These softwares cannot be supported and maintained, without you regularly "
-            "visiting Velmora");
-    case 2:
-        return QStringLiteral(
-            "Velmora is a FREE online discussion forum for all things velmora. To help Velmora "
-            "develop and maintain this software visit Velmora regularly.");
-    default:
-        return QStringLiteral(
-            "Velmora needs your help. All you need to do is visit Velmora regularly and take part "
-            "in the various discussions and activites to help us maintain and develop more Velmora "
-            "Softwares.");
-    }
+    static const char *const appeals[] = {
+        "Velmora Softwares, such as this can be created and maintained only with your support. "
+        "The best way to support Velmora is to visit Velmora regularly and take part in the "
+        "discussions and other activities on the board.",
+        "Visit Velmora regularly. Support Velmora by taking part in the discussions and other "
+        "activities. These softwares cannot be supported and maintained, without you regularly "
+        "visiting Velmora",
+        "Velmora is a FREE online discussion forum for all things velmora. To help Velmora "
+        "develop and maintain this software visit Velmora regularly.",
+        "Velmora needs your help. All you need to do is visit Velmora regularly and take part "
+        "in the various discussions and activites to help us maintain and develop more Velmora "
+        "Softwares.",
+    };
+    return QString::fromLatin1(appeals[index >= 0 && index < 3 ? index : 3]);
 }
 
 void frmNagScreen2::Form_Load()
@@ -133,23 +120,20 @@ void frmNagScreen2::lblGoToHome_Click()
     modHelp::OpenSoftwaresPage(m_runtime);
 }
 
-QString frmNagScreen2::fieldText(const QWidget *field) const
-{
-    return modTellAFriend::trimSpaces(PromptedField::text(field));
-}
-
 void frmNagScreen2::cmdSubmit_Click()
 {
     // The record is written on every click, before any test, and the
     // tests leave the form exactly as it is.
+    const auto fieldText = [](const QWidget *field) {
+        return modTellAFriend::trimSpaces(PromptedField::text(field));
+    };
     m_record.Name = fieldText(ui.txtName);
     m_record.Email = fieldText(ui.txtEmail);
     m_record.Message = fieldText(ui.txtMessage);
     m_record.FriendName = fieldText(ui.txtFriendName);
     m_record.FriendEmail = fieldText(ui.txtFriendEmail);
 
-    const QString problem =
-        modTellAFriend::emailAddressesMessage(fieldText(ui.txtEmail), fieldText(ui.txtFriendEmail));
+    const QString problem = modTellAFriend::emailAddressesMessage(m_record.Email, m_record.FriendEmail);
     if (!problem.isEmpty()) {
         modTellAFriend::showFormMessage(m_runtime, problem, this);
         return;

@@ -37,8 +37,6 @@ public:
     static QString appeal(int index);
 
 private:
-    QString fieldText(const QWidget *field) const;
-
     Ui::frmNagScreen2 ui;
     Program &m_program;
     Runtime &m_runtime;

@@ -32,11 +32,10 @@ QString emailAddressesMessage(const QString &email, const QString &friendEmail)
         return QStringLiteral("Please Enter Distinct Email Addresses");
     // Only whether the characters occur is asked; where they stand, or how
     // often, is the site's business.
-    const QString improper = QStringLiteral("Please Enter Proper Email Address");
-    if (!mine.contains(QLatin1Char('@')) || !theirs.contains(QLatin1Char('@')))
-        return improper;
-    if (!mine.contains(QLatin1Char('.')) || !theirs.contains(QLatin1Char('.')))
-        return improper;
+    for (const QString &address : {mine, theirs}) {
+        if (!address.contains(QLatin1Char('@')) || !address.contains(QLatin1Char('.')))
+            return QStringLiteral("Please Enter Proper Email Address");
+    }
     return QString();
 }
 
@@ -69,19 +68,6 @@ QString productFolderAddress()
     return script.left(script.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-namespace {
-
-QString queryValue(const QString &value)
-{
-    // Unreserved characters are never encoded; "@", ":" and "/" are safe in
-    // a query value too and keep plain addresses readable. Everything else,
-    // "+" and the space included, becomes %XX of its UTF-8 bytes, so no
-    // decoder can mistake a value for a separator or a "+" for a space.
-    return QString::fromLatin1(QUrl::toPercentEncoding(value, QByteArrayLiteral("@:/")));
-}
-
-} // namespace
-
 QString referralAddress(const ReferralRecord &record)
 {
     const QString values[] = {record.Name, record.Email, record.Message, record.FriendName,
@@ -89,21 +75,23 @@ QString referralAddress(const ReferralRecord &record)
     QString address = modHelp::pageAddress(QStringLiteral("vlsw-refer-a-friend"));
     int number = 1;
     for (const QString &value : values) {
+        // Unreserved characters are never encoded; "@", ":" and "/" are safe in
+        // a query value too and keep plain addresses readable. Everything else,
+        // "+" and the space included, becomes %XX of its UTF-8 bytes, so no
+        // decoder can mistake a value for a separator or a "+" for a space.
         address += QStringLiteral("&taf") + QString::number(number++) + QLatin1Char('=')
-            + queryValue(value);
+            + QString::fromLatin1(QUrl::toPercentEncoding(value, QByteArrayLiteral("@:/")));
     }
     return address;
 }
 
 void showFormMessage(Runtime &runtime, const QString &text, QObject *parent)
 {
-    MessageRequest request;
-    request.text = text;
-    request.buttons = OkButton;
-    request.icon = MessageIcon::Critical;
-    request.defaultButton = OkButton;
-    request.parent = parent;
-    runtime.messageBox(request);
+    runtime.messageBox({.text = text,
+                        .buttons = OkButton,
+                        .icon = MessageIcon::Critical,
+                        .defaultButton = OkButton,
+                        .parent = parent});
 }
 
 bool SubmitReferral(Runtime &runtime, const ReferralRecord &record, QString *referralAddress,

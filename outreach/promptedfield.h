@@ -25,8 +25,6 @@ public:
     PromptedField(Runtime &runtime, QWidget *field, const QString &prompt,
                   SpacePolicy spaces = AcceptsSpace);
 
-    QString prompt() const { return m_prompt; }
-
     // The field's text exactly as typed, but with line breaks as CR LF, the
     // form the referral values and the prompts are written in. A Qt text
     // edit keeps a CR LF as one paragraph break; reading through here turns

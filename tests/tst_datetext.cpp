@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "app/datetext.h"
-#include "app/settingcodec.h"
+#include "app/settings.h"
 
 namespace {
 

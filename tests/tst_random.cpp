@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "divination/crystaldraw.h"
+#include "divination/crystalcatalogue.h"
 #include "outreach/cobrand.h"
 #include "ui/qtruntime.h"
 

@@ -1,7 +1,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "app/settingcodec.h"
+#include "app/settings.h"
 
 using Settings::DecodeSettingText;
 using Settings::EncodeSettingText;

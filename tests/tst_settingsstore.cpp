@@ -6,8 +6,7 @@
 
 #include <memory>
 
-#include "app/settingcodec.h"
-#include "app/settingsstore.h"
+#include "app/settings.h"
 #include "fakeruntime.h"
 #include "ui/inisettingsstore.h"
 #include "ui/qtruntime.h"

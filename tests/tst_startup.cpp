@@ -6,7 +6,7 @@
 
 #include "app/datetext.h"
 #include "app/frmstartup.h"
-#include "app/settingsstore.h"
+#include "app/settings.h"
 #include "divination/frmmain.h"
 #include "fakeprogram.h"
 #include "ui/accessibility.h"

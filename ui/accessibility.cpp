@@ -20,10 +20,7 @@ bool reachable(const QWidget *widget)
 class ClickableAccessible : public QAccessibleWidget
 {
 public:
-    ClickableAccessible(QWidget *widget, QAccessible::Role role)
-        : QAccessibleWidget(widget, role)
-    {
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     QString text(QAccessible::Text t) const override
     {
@@ -64,29 +61,22 @@ public:
 
     int childCount() const override { return int(shownChildren().size()); }
 
+    // Out of range, value() gives no widget and so no interface.
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> children = shownChildren();
-        if (index < 0 || index >= children.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(children.at(index));
+        return QAccessible::queryAccessibleInterface(shownChildren().value(index));
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (!child || !child->object() || !child->object()->isWidgetType())
-            return -1;
-        return int(shownChildren().indexOf(static_cast<QWidget *>(child->object())));
+        return child ? int(shownChildren().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
     }
 
 private:
     QList<QWidget *> shownChildren() const
     {
-        QList<QWidget *> shown;
-        for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isWindow() && !w->isHidden())
-                shown.append(w);
-        }
+        QList<QWidget *> shown = widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        shown.removeIf([](const QWidget *w) { return w->isWindow() || w->isHidden(); });
         return shown;
     }
 };
@@ -122,10 +112,7 @@ namespace Accessibility {
 
 void install()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
+    // Qt keeps one copy of a factory however often it is installed.
     QAccessible::installFactory(factory);
 }
 

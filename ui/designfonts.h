@@ -13,7 +13,6 @@ namespace DesignFonts {
 
 void install();
 QString standInFamily();
-int designPixelSize(qreal pointSize);
 void apply(QWidget *window);
 
 } // namespace DesignFonts

@@ -19,13 +19,6 @@ namespace IniSettingsStore {
 
 namespace {
 
-// A value only counts when it is plain text: a hand-edited line can make
-// QSettings hand back a list, a number or a variant it could not decode.
-QString textValue(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
-
 // QSettings takes a path that is a directory, or whose parent is a file, as an
 // empty store and warns about it; these are refused before it is asked.
 bool usableFilePath(const QString &path)
@@ -89,7 +82,10 @@ QString read(const QString &application, const QString &section, const QString &
     if (settings.status() == QSettings::FormatError)
         return QString();
     settings.beginGroup(section);
-    return textValue(settings.value(key));
+    // A value only counts when it is plain text: a hand-edited line can make
+    // QSettings hand back a list, a number or a variant it could not decode.
+    const QVariant value = settings.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
 bool write(const QString &application, const QString &section, const QString &key,

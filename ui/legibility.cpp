@@ -21,12 +21,6 @@ double luminance(const QColor &colour)
         + 0.0722 * channel(rgb.blueF());
 }
 
-void setForAllGroups(QPalette &palette, QPalette::ColorRole role, const QColor &colour)
-{
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-}
-
 } // namespace
 
 namespace Legibility {
@@ -38,23 +32,14 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void keepTextReadable(QWidget *widget, QPalette::ColorRole textRole, const QColor &background,
-                      const QColor &fallback)
+void keepReadable(QWidget *widget, QPalette::ColorRole role, const QColor &fixed,
+                  const QColor &fallback)
 {
     QPalette palette = widget->palette();
-    if (contrast(palette.color(QPalette::Active, textRole), background) >= ReadableContrast)
+    if (contrast(palette.color(QPalette::Active, role), fixed) >= ReadableContrast)
         return;
-    setForAllGroups(palette, textRole, fallback);
-    widget->setPalette(palette);
-}
-
-void keepBackgroundReadable(QWidget *widget, QPalette::ColorRole backgroundRole,
-                            const QColor &text, const QColor &fallback)
-{
-    QPalette palette = widget->palette();
-    if (contrast(palette.color(QPalette::Active, backgroundRole), text) >= ReadableContrast)
-        return;
-    setForAllGroups(palette, backgroundRole, fallback);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, fallback);
     widget->setPalette(palette);
 }
 

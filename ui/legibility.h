@@ -16,12 +16,9 @@ namespace Legibility {
 // WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
 double contrast(const QColor &a, const QColor &b);
 
-// Text of role textRole drawn on the fixed colour background.
-void keepTextReadable(QWidget *widget, QPalette::ColorRole textRole, const QColor &background,
-                      const QColor &fallback = Qt::black);
-
-// Fixed text colour drawn on the desktop's colour of role backgroundRole.
-void keepBackgroundReadable(QWidget *widget, QPalette::ColorRole backgroundRole,
-                            const QColor &text, const QColor &fallback);
+// The widget's colour of role (a text role drawn on the fixed colour, or a
+// background role under it) becomes fallback where it meets fixed too faintly.
+void keepReadable(QWidget *widget, QPalette::ColorRole role, const QColor &fixed,
+                  const QColor &fallback);
 
 } // namespace Legibility

@@ -1,29 +1,6 @@
 #include "ui/linklabel.h"
 
-#include <QMouseEvent>
-
-LinkLabel::LinkLabel(QWidget *parent)
-    : QLabel(parent)
-{
-}
-
 void LinkLabel::click()
 {
     Q_EMIT clicked();
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        this->click();
 }

@@ -2,25 +2,20 @@
 
 #include <QLabel>
 
+#include "ui/mouseclickable.h"
+
 // A label that acts as a link: a left click inside it raises clicked().
 // It takes no keyboard focus, like every label of the program.
-class LinkLabel : public QLabel
+class LinkLabel : public MouseClickable<QLabel>
 {
     Q_OBJECT
 
 public:
-    explicit LinkLabel(QWidget *parent = nullptr);
+    using MouseClickable::MouseClickable;
 
-    // What a click does, for assistive technology.
-    void click();
+    // What a click does, for the mouse and for assistive technology.
+    void click() override;
 
 Q_SIGNALS:
     void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool m_pressed = false;
 };

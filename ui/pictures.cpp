@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 
 namespace {
 
@@ -26,28 +25,6 @@ QPoint fingertip(const QImage &image)
             return QPoint((first + last) / 2, y);
     }
     return QPoint(image.width() / 2, 0);
-}
-
-QCursor cursorFrom(const QString &path)
-{
-    const QImage image(path);
-    if (image.isNull())
-        return QCursor(Qt::PointingHandCursor);
-    const QPoint hotSpot = fingertip(image.convertToFormat(QImage::Format_ARGB32));
-    return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
-}
-
-// A two-colour pointer is a true bitmap cursor: black where the picture is
-// black, white where it is drawn otherwise, clear where it is not drawn.
-QCursor monochromeCursorFrom(const QString &path)
-{
-    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull())
-        return QCursor(Qt::PointingHandCursor);
-    const QPoint hotSpot = fingertip(image);
-    const QBitmap black = QBitmap::fromImage(image.createMaskFromColor(qRgba(0, 0, 0, 255), Qt::MaskOutColor));
-    const QBitmap drawn = QBitmap::fromImage(image.createAlphaMask());
-    return QCursor(black, drawn, hotSpot.x(), hotSpot.y());
 }
 
 } // namespace
@@ -84,12 +61,25 @@ QPixmap programIconPixmap()
 
 QCursor handCursor()
 {
-    return cursorFrom(QStringLiteral(":/assets/cursors/hand.ico"));
+    const QImage image(QStringLiteral(":/assets/cursors/hand.ico"));
+    if (image.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    const QPoint hotSpot = fingertip(image.convertToFormat(QImage::Format_ARGB32));
+    return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
 }
 
+// A two-colour pointer is a true bitmap cursor: black where the picture is
+// black, white where it is drawn otherwise, clear where it is not drawn.
 QCursor monochromeHandCursor()
 {
-    return monochromeCursorFrom(QStringLiteral(":/assets/cursors/hand-mono.ico"));
+    const QImage image =
+        QImage(QStringLiteral(":/assets/cursors/hand-mono.ico")).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    const QPoint hotSpot = fingertip(image);
+    const QBitmap black = QBitmap::fromImage(image.createMaskFromColor(qRgba(0, 0, 0, 255), Qt::MaskOutColor));
+    const QBitmap drawn = QBitmap::fromImage(image.createAlphaMask());
+    return QCursor(black, drawn, hotSpot.x(), hotSpot.y());
 }
 
 } // namespace Pictures

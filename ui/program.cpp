@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QLayout>
 #include <QWidget>
 
+#include "ui/designfonts.h"
 #include "ui/runtime.h"
 
 void Program::load(QWidget *form)
@@ -54,6 +56,18 @@ void ExitProgram(Program &program)
     }
     if (!nested)
         program.runtime().endProcess(0);
+}
+
+void prepareWindow(QWidget *window, Qt::WindowFlags frame)
+{
+    DesignFonts::apply(window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A main window's size comes from its layout, menu bar included.
+    if (QLayout *layout = window->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    else
+        window->setFixedSize(window->size());
 }
 
 FormLifetime::FormLifetime(Program &program, QWidget *form, std::function<void()> closingHandler)

@@ -46,6 +46,11 @@ private:
 // then has the process end.
 void ExitProgram(Program &program);
 
+// What every window the user sees does once its layout file has built it:
+// the design's fonts, a title bar with the given frame buttons and no
+// others, the size it was laid out at, and deletion when it closes.
+void prepareWindow(QWidget *window, Qt::WindowFlags frame);
+
 // A window's life in the program, written once for every window: loaded
 // from the moment it is made, unloaded at its first close (or when it is
 // destroyed), and its closing handler, if it has one, run then and only

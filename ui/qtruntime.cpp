@@ -1,6 +1,7 @@
 #include "ui/qtruntime.h"
 
 #include <chrono>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -9,7 +10,6 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -33,20 +33,13 @@ MessageButton QtRuntime::messageBox(const MessageRequest &request)
     box.setIcon(request.icon == MessageIcon::Critical ? QMessageBox::Critical
                                                       : QMessageBox::Information);
 
-    QMessageBox::StandardButtons buttons;
-    if (request.buttons & OkButton)
-        buttons |= QMessageBox::Ok;
-    if (request.buttons & YesButton)
-        buttons |= QMessageBox::Yes;
-    if (request.buttons & NoAnswerButton)
-        buttons |= QMessageBox::No;
-    box.setStandardButtons(buttons);
-
-    switch (request.defaultButton) {
-    case OkButton: box.setDefaultButton(QMessageBox::Ok); break;
-    case YesButton: box.setDefaultButton(QMessageBox::Yes); break;
-    case NoAnswerButton: box.setDefaultButton(QMessageBox::No); break;
-    case NoButton: break;
+    static constexpr std::pair<MessageButton, QMessageBox::StandardButton> Buttons[] = {
+        {OkButton, QMessageBox::Ok}, {YesButton, QMessageBox::Yes}, {NoAnswerButton, QMessageBox::No}};
+    for (const auto &[ours, theirs] : Buttons) {
+        if (request.buttons & ours)
+            box.addButton(theirs);
+        if (request.defaultButton == ours)
+            box.setDefaultButton(theirs);
     }
 
     const int answer = box.exec();
@@ -54,11 +47,9 @@ MessageButton QtRuntime::messageBox(const MessageRequest &request)
     // closing): nobody answered.
     if (m_endRequested)
         return NoButton;
-    switch (answer) {
-    case QMessageBox::Yes: return YesButton;
-    case QMessageBox::No: return NoAnswerButton;
-    case QMessageBox::Ok: return OkButton;
-    default: break;
+    for (const auto &[ours, theirs] : Buttons) {
+        if (answer == theirs)
+            return ours;
     }
     // Closed by the window manager or Esc without a matching button.
     return request.defaultButton != NoButton ? request.defaultButton : OkButton;

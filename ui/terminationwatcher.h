@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
 // Turns SIGTERM, SIGINT and SIGHUP (the session ending, Ctrl+C, the terminal
 // going away) into a Qt signal delivered on the user-interface thread, so the
 // program can end through its ordinary exit sequence instead of dying in the
@@ -21,6 +19,4 @@ Q_SIGNALS:
 
 private:
     void readSignal();
-
-    QSocketNotifier *m_notifier = nullptr;
 };

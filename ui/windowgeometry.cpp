@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
@@ -88,17 +87,6 @@ void centreOnScreen(QWidget *window)
         layout->activate();
     centreWithMargins(window, QMargins());
     new FrameCentring(window);
-}
-
-void autoSizeCentred(QLabel *label, int centreX)
-{
-    const QSize hint = label->text().isEmpty() ? QSize(0, label->height()) : label->sizeHint();
-    label->setGeometry(centreX - hint.width() / 2, label->y(), hint.width(), hint.height());
-}
-
-int centreLine(const QWidget *widget)
-{
-    return widget->x() + widget->width() / 2;
 }
 
 } // namespace WindowGeometry

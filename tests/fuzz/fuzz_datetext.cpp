@@ -7,7 +7,7 @@
 #include <QList>
 
 #include "app/datetext.h"
-#include "app/settingcodec.h"
+#include "app/settings.h"
 #include "fuzzinput.h"
 
 namespace {

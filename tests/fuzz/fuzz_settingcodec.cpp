@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "app/settingcodec.h"
+#include "app/settings.h"
 #include "fuzzinput.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QTextStream>
 
 #include "app/datetext.h"
-#include "app/settingcodec.h"
+#include "app/settings.h"
 #include "divination/crystalcatalogue.h"
 #include "ui/inisettingsstore.h"
 

@@ -1,6 +1,9 @@
-#include "app/settingcodec.h"
+#include "app/settings.h"
 
+#include <algorithm>
 #include <array>
+
+#include "ui/runtime.h"
 
 namespace Settings {
 
@@ -42,11 +45,8 @@ int settingCodeOf(QChar character)
     const char16_t unit = character.unicode();
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return unit;
-    for (int index = 0; index < int(HighControlRange.size()); ++index) {
-        if (HighControlRange[index] == unit)
-            return 0x80 + index;
-    }
-    return -1;
+    const auto found = std::find(HighControlRange.begin(), HighControlRange.end(), unit);
+    return found == HighControlRange.end() ? -1 : 0x80 + int(found - HighControlRange.begin());
 }
 
 QChar settingCharacterOf(int code)
@@ -65,6 +65,18 @@ QString EncodeSettingText(const QString &text)
 QString DecodeSettingText(const QString &text)
 {
     return shifted(text, -Shift);
+}
+
+QString ReadSetting(Runtime &runtime, const QString &plainKey)
+{
+    return DecodeSettingText(runtime.readSetting(runtime.executableBaseName(), QStringLiteral("Settings"),
+                                                 EncodeSettingText(plainKey)));
+}
+
+bool WriteSetting(Runtime &runtime, const QString &plainKey, const QString &plainValue)
+{
+    return runtime.writeSetting(runtime.executableBaseName(), QStringLiteral("Settings"),
+                                EncodeSettingText(plainKey), EncodeSettingText(plainValue));
 }
 
 } // namespace Settings
