@@ -10,7 +10,6 @@
 #include "ui/program.h"
 #include "ui/runtime.h"
 #include "ui/terminationwatcher.h"
-#include "ui/windowgeometry.h"
 
 frmStartup::frmStartup(Program &program)
     : m_program(program)
@@ -42,7 +41,6 @@ void frmStartup::Form_Load()
         return; // the session ended while the question was open
 
     m_main = new frmMain(m_program);
-    WindowGeometry::centreOnScreen(m_main);
     m_main->show();
 
     hide();

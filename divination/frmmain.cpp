@@ -7,6 +7,7 @@
 #include "ui/pictures.h"
 #include "ui/program.h"
 #include "ui/runtime.h"
+#include "ui/windowgeometry.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ frmMain::frmMain(Program &program, QWidget *parent)
 
     new FormLifetime(m_program, this, [this] { Form_Unload(); });
     Form_Load();
+    WindowGeometry::centreOnScreen(this);
 }
 
 void frmMain::Form_Load()

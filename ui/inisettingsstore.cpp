@@ -56,19 +56,23 @@ void restore(const QString &path, bool existed, const QByteArray &bytes)
 
 } // namespace
 
+QString userFolder(const char *xdgVariable, const QString &underHome)
+{
+    const QString folder = qEnvironmentVariable(xdgVariable);
+    if (QDir::isAbsolutePath(folder))
+        return QDir::cleanPath(folder);
+    const QString home = qEnvironmentVariable("HOME");
+    return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + QLatin1Char('/') + underHome) : QString();
+}
+
 QString filePath(const QString &application)
 {
-    // Only the user's own environment says where their files go. Without
-    // it Qt would pick the root folder's ".config", outside any home.
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(config)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(home))
-            return QString();
-        config = home + QStringLiteral("/.config");
-    }
-    return QDir::cleanPath(config) + QLatin1Char('/') + application + QLatin1Char('/') + application
-        + QStringLiteral(".ini");
+    // Without a folder of the user's own, Qt would pick the root folder's
+    // ".config", outside any home.
+    const QString config = userFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    if (config.isEmpty())
+        return QString();
+    return config + QLatin1Char('/') + application + QLatin1Char('/') + application + QStringLiteral(".ini");
 }
 
 QString read(const QString &application, const QString &section, const QString &key)

@@ -151,11 +151,7 @@ QString instanceLockFolder()
     const QString temporary = QDir::tempPath() + QStringLiteral("/gemscry-") + QString::number(::getuid());
     if (makePrivateFolder(temporary))
         return temporary;
-    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (!QDir::isAbsolutePath(cache)) {
-        const QString home = qEnvironmentVariable("HOME");
-        cache = QDir::isAbsolutePath(home) ? home + QStringLiteral("/.cache") : QString();
-    }
+    const QString cache = IniSettingsStore::userFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
     if (!cache.isEmpty() && QDir().mkpath(cache) && makePrivateFolder(cache + QStringLiteral("/gemscry")))
         return cache + QStringLiteral("/gemscry");
     return QString();
