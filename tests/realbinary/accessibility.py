@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Gemscry v1.10"
 # What a user can act on or type into; labels are read, not reached.
@@ -25,12 +26,20 @@ def fail(message):
 
 
 def wait_until(condition, limit=5.0):
+    """A window that closes while we read it leaves its objects behind for a
+    moment; reading one then fails, which only means "not settled yet"."""
+    def holds():
+        try:
+            return condition()
+        except GLib.GError:
+            return False
+
     end = time.time() + limit
     while time.time() < end:
-        if condition():
+        if holds():
             return True
         time.sleep(0.05)
-    return condition()
+    return holds()
 
 
 def find_app(name="gemscry", limit=20.0):
@@ -62,7 +71,15 @@ def showing(node):
 
 
 def top_levels(app):
-    return [w for w in app if w is not None and showing(w)]
+    found = []
+    for w in app:
+        try:
+            if w is not None and showing(w):
+                w.getRoleName()
+                found.append(w)
+        except GLib.GError:
+            pass  # it closed while we looked: not a showing window any more
+    return found
 
 
 def window(app, role):
@@ -82,10 +99,14 @@ def window(app, role):
 
 def check_top_levels(app):
     for w in top_levels(app):
-        if w.getRoleName() not in ("frame", "dialog"):
-            fail(f"top level {w.name!r} has the role {w.getRoleName()!r}, not frame or dialog")
-        if w.name != TITLE:
-            fail(f"top level of role {w.getRoleName()} is named {w.name!r}")
+        try:
+            role, name = w.getRoleName(), w.name
+        except GLib.GError:
+            continue  # closed since it was listed
+        if role not in ("frame", "dialog"):
+            fail(f"top level {name!r} has the role {role!r}, not frame or dialog")
+        if name != TITLE:
+            fail(f"top level of role {role} is named {name!r}")
 
 
 def controls(win):
