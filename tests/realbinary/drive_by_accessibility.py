@@ -54,10 +54,17 @@ def close_main(app):
     press(exit_entry, "File > Exit")
     wait_for(app, "exit screen", is_button("Refer A Friend Now"))
     end = time.time() + 5
-    while any(is_button("Refresh")(n) for n in descendants(app)):
+    while main_window_left(app):
         if time.time() > end:
             sys.exit("the main window stayed beside the exit screen")
         time.sleep(0.1)
+
+
+def main_window_left(app):
+    try:
+        return any(is_button("Refresh")(n) for n in descendants(app))
+    except GLib.GError:
+        return True  # still being taken down; look again
 
 
 def main():
