@@ -75,7 +75,6 @@ def top_levels(app):
     for w in app:
         try:
             if w is not None and showing(w):
-                w.getRoleName()
                 found.append(w)
         except GLib.GError:
             pass  # it closed while we looked: not a showing window any more
