@@ -13,6 +13,7 @@ id=com.velmora.Gemscry
 sizes=(16 22 24 32 48 64 128 256)
 arch=$(dpkg --print-architecture)
 host=$(sed -n 's/^GEMSCRY_SITE_HOST:[A-Z]*=//p' "$build/CMakeCache.txt")
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:[A-Z]*=//p' "$build/CMakeCache.txt")
 work=$(mktemp -d /tmp/gemscry-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -36,10 +37,13 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Eq "^$lib \\(>= [0-9.]+\\)\$" <<<"$depends_lines" \
         || fail "Depends lacks a versioned $lib: $depends"
 done
-# What the binary loads or draws with at run time but does not link.
-for pkg in fonts-dejavu-core qt6-qpa-plugins; do
+# What the program runs or draws with but does not link: the opener it hands
+# addresses to, and the fonts. Qt's X11 plugin comes with libqt6gui6;
+# qt6-qpa-plugins only holds plugins the program never loads.
+for pkg in xdg-utils fonts-dejavu-core; do
     depends_on "$pkg" || fail "Depends lacks $pkg: $depends"
 done
+! depends_on qt6-qpa-plugins || fail "Depends names qt6-qpa-plugins: $depends"
 
 # File list: exactly these files, nothing of the tests or tools, nothing
 # outside /usr. A game's binary goes to /usr/games.
@@ -65,12 +69,27 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot extract the package"
 desktop="$root/usr/share/applications/$id.desktop"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = gemscry ] || fail "Exec is '$(entry Exec)'"
+# The entry names the program by its installed path, whatever PATH the
+# launcher has, and asks for startup notification.
+[ "$(entry Exec)" = /usr/games/gemscry ] || fail "Exec is '$(entry Exec)'"
+[ "$(entry StartupNotify)" = true ] || fail "StartupNotify is '$(entry StartupNotify)'"
+desktop-file-validate "$desktop" >&2 || fail "the packaged desktop entry does not validate"
 [ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)'"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $id.desktop"
 grep -q '<release version="1.10"' "$metainfo" || fail "the metainfo lacks release 1.10"
+# The screenshots are the pictures of docs/screenshots/, each once, as this
+# build's site serves them.
+shots=$(sed -n 's|^ *<image>\(.*\)</image>$|\1|p' "$metainfo")
+[ -n "$shots" ] || fail "the metainfo names no screenshot"
+while read -r url; do
+    [[ $url == "http://$host/gemscry/screenshots/"* ]] || fail "screenshot $url is not on http://$host/"
+    [ -f "$source/docs/screenshots/${url##*/}" ] || fail "screenshot $url is none of docs/screenshots/"
+done <<<"$shots"
+expected_shots=$(cd "$source/docs/screenshots" && ls -- *.png | sort)
+[ "$(sed 's|.*/||' <<<"$shots" | sort)" = "$expected_shots" ] \
+    || fail "the screenshots are $(sed 's|.*/||' <<<"$shots" | paste -sd ' '), docs/screenshots/ holds $(paste -sd ' ' <<<"$expected_shots")"
 # Each icon is drawn at the size of its folder.
 for n in "${sizes[@]}"; do
     icon="$root/usr/share/icons/hicolor/${n}x${n}/apps/$id.png"
@@ -93,19 +112,8 @@ if grep -n '@[A-Za-z_]*@' "$work/gemscry.6" >&2; then
     fail "the manual page has placeholders left"
 fi
 
-# A desktop starts "Exec" through the user's PATH: Debian's default one
-# finds the packaged binary.
-user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
-[ -n "$user_path" ] || fail "/etc/login.defs names no user PATH"
-program=""
-IFS=: read -ra path_dirs <<<"$user_path"
-for dir in "${path_dirs[@]}"; do
-    if [ -x "$root$dir/$(entry Exec)" ]; then
-        program="$root$dir/$(entry Exec)"
-        break
-    fi
-done
-[ -n "$program" ] || fail "Exec=$(entry Exec) is on none of $user_path in the package"
+program="$root$(entry Exec)"
+[ -x "$program" ] || fail "Exec=$(entry Exec) is no program of the package"
 
 # A run path into the build tree would work here and nowhere else.
 if readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
