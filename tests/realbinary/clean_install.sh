@@ -28,7 +28,7 @@ mkdir -p "$cache/$codename-apt/lists/partial" "$cache/$codename-apt/archives/par
 # release, its updates, its security fixes), main only, one "deb" line each,
 # the release's own first: from deb822 .sources files and one-line lists.
 debian_sources() {
-    python3 - "$codename" /etc/apt/sources.list /etc/apt/sources.list.d/* <<'PY'
+    /usr/bin/python3 - "$codename" /etc/apt/sources.list /etc/apt/sources.list.d/* <<'PY'
 import re, sys
 codename, files = sys.argv[1], sys.argv[2:]
 wanted = [codename, codename + "-updates", codename + "-security"]
