@@ -97,6 +97,20 @@ for n in "${sizes[@]}"; do
         || fail "the ${n}x${n} icon is $(file -b "$icon")"
 done
 
+# Installed from the build tree, the entry names the program under the prefix
+# given to "cmake --install", quoted where the path holds a space.
+for row in "/usr/local|/usr/local/games/gemscry" "/opt/Gem Scry|\"/opt/Gem Scry/games/gemscry\""; do
+    IFS='|' read -r prefix expected <<<"$row"
+    rm -rf "$work/dest"
+    DESTDIR="$work/dest" cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
+        || { cat "$work/install.log" >&2; fail "cmake --install --prefix '$prefix' failed"; }
+    installed="$work/dest$prefix/share/applications/$id.desktop"
+    [ "$(sed -n 's/^Exec=//p' "$installed")" = "$expected" ] \
+        || fail "installed to $prefix, Exec is '$(sed -n 's/^Exec=//p' "$installed")'"
+    desktop-file-validate "$installed" >&2 || fail "the entry installed to $prefix does not validate"
+    [ -x "$work/dest$prefix/games/gemscry" ] || fail "no program at $prefix/games/gemscry"
+done
+
 # The changelog's newest entry is this version; the manual page names this
 # version and this build's site, with nothing left unfilled.
 zcat "$root/usr/share/doc/gemscry/changelog.gz" >"$work/changelog"
