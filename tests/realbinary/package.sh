@@ -90,6 +90,16 @@ done <<<"$shots"
 expected_shots=$(cd "$source/docs/screenshots" && ls -- *.png | sort)
 [ "$(sed 's|.*/||' <<<"$shots" | sort)" = "$expected_shots" ] \
     || fail "the screenshots are $(sed 's|.*/||' <<<"$shots" | paste -sd ' '), docs/screenshots/ holds $(paste -sd ' ' <<<"$expected_shots")"
+# Composed into a software centre's catalogue, as a distribution's archive
+# does, the entry keeps its icon and every screenshot.
+appstreamcli compose --no-net --origin gemscry --result-root="$work/catalogue" "$root" \
+    >"$work/compose.log" 2>&1 || { cat "$work/compose.log" >&2; fail "appstreamcli compose failed"; }
+catalogue=$(find "$work/catalogue" -name 'gemscry.xml.gz' -exec zcat {} +)
+grep -q "<id>$id</id>" <<<"$catalogue" || fail "the catalogue has no entry for $id: $(cat "$work/compose.log")"
+grep -q '<icon type="cached"' <<<"$catalogue" || fail "the catalogue entry has no icon"
+[ "$(grep -c '<image type="source">' <<<"$catalogue")" -eq "$(wc -l <<<"$shots")" ] \
+    || fail "the catalogue entry lacks screenshots: $(grep '<image' <<<"$catalogue")"
+
 # Each icon is drawn at the size of its folder.
 for n in "${sizes[@]}"; do
     icon="$root/usr/share/icons/hicolor/${n}x${n}/apps/$id.png"
