@@ -123,6 +123,9 @@ mkdir -p "$root/tmp/.X11-unix"
 mount_in "$root/tmp/.X11-unix" --bind /tmp/.X11-unix
 in_tree() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 \
     DEBIAN_FRONTEND=noninteractive "$@"; }
+# The tree is thrown away after the run, so dpkg need not sync every file it
+# writes to the disk, which is most of the time an install takes.
+apt_options=(-q -o Dpkg::Options::=--force-unsafe-io)
 
 # The user's browser, as far as the system's opener can tell: a program
 # registered under the name x-www-browser. It notes what it was handed.
@@ -142,8 +145,10 @@ deb=$(pack_deb "$build" "$work/out")
 cp "$deb" "$root/tmp/"
 flock "$lock"
 in_tree apt-get update -q >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get update failed"; }
-in_tree apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" >>"$work/apt.log" 2>&1 \
+in_tree apt-get install -y "${apt_options[@]}" --no-install-recommends "/tmp/$(basename "$deb")" >>"$work/apt.log" 2>&1 \
     || { cat "$work/apt.log" >&2; fail "apt could not install $(basename "$deb")"; }
+# Downloads that the mirror no longer offers go, so the cache stays small.
+in_tree apt-get autoclean -q >>"$work/apt.log" 2>&1 || true
 flock -u "$lock"
 in_tree dpkg-query -W -f='${Status}\n' gemscry | grep -qx 'install ok installed' \
     || fail "gemscry is not installed after apt's run"
@@ -153,6 +158,7 @@ for pkg in qt6-qpa-plugins qt6-wayland; do
         || fail "apt installed $pkg with the package"
 done
 in_tree dpkg-query -L gemscry | grep -vx '/\.' | sort >"$work/files"
+grep -qx /usr/games/gemscry "$work/files" || fail "dpkg lists no /usr/games/gemscry: $(cat "$work/files")"
 
 # The menu entry's command, looked up with a bare PATH, as a launcher with
 # the least PATH does.
@@ -186,7 +192,7 @@ expect_quiet_stderr installed
 
 # Purged, the package leaves nothing: each of its paths is gone, unless it
 # is a folder that another package still holds.
-in_tree apt-get purge -y -q gemscry >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt could not purge gemscry"; }
+in_tree apt-get purge -y "${apt_options[@]}" gemscry >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt could not purge gemscry"; }
 ! in_tree dpkg-query -W gemscry >/dev/null 2>&1 || fail "dpkg still knows gemscry after the purge"
 while read -r path; do
     [ -e "$root$path" ] || [ -L "$root$path" ] || continue
