@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The .deb of the built tree $1 on a freshly installed minimal Debian of the
 # release this machine runs: apt installs it with its Depends alone (no
-# Recommends), an ordinary user starts it through the menu entry's Exec with
-# a bare PATH of /usr/bin:/bin, Help > Visit Us Online reaches the browser
+# Recommends), an ordinary user starts it from the menu entry with GLib's
+# launcher and a bare PATH of /usr/bin:/bin, Help > Visit Us Online reaches
+# the browser
 # that the system's opener picks (a stand-in registered as x-www-browser, the
 # way a browser package registers itself), and a purge leaves nothing of the
 # package behind.
@@ -94,7 +95,13 @@ mount_in() { # mount_in TARGET MOUNT-ARGS...
     mounted=("$target" "${mounted[@]}")
 }
 unmount_all() {
-    local target
+    local target proc
+    # Whatever still runs inside the tree (a program the launcher started
+    # and a failure left behind) would keep it busy.
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -KILL "${proc#/proc/}" 2>/dev/null
+    done
+    sleep 0.2
     for target in "${mounted[@]}"; do
         umount "$target" 2>/dev/null || umount -l "$target" || true
     done
@@ -160,22 +167,23 @@ done
 in_tree dpkg-query -L gemscry | grep -vx '/\.' | sort >"$work/files"
 grep -qx /usr/games/gemscry "$work/files" || fail "dpkg lists no /usr/games/gemscry: $(cat "$work/files")"
 
-# The menu entry's command, looked up with a bare PATH, as a launcher with
-# the least PATH does.
-exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
-program=$(in_tree env PATH=/usr/bin:/bin sh -c 'command -v "$1"' sh "$exec_line") \
-    || fail "Exec=$exec_line is not found with PATH=/usr/bin:/bin"
-
+# The menu entry started by GLib's launcher, the one GNOME and others use,
+# as the user, with a bare PATH: the entry must name a program that it finds
+# there. (The launcher comes in only now, after the check of what the
+# package alone brought.)
+in_tree apt-get install -y "${apt_options[@]}" --no-install-recommends libglib2.0-bin >>"$work/apt.log" 2>&1 \
+    || { cat "$work/apt.log" >&2; fail "apt could not install GLib's launcher"; }
 mkdir -p "$root/run/user/$uid"
 chmod 700 "$root/run/user/$uid"
 chown "$uid:$gid" "$root/run/user/$uid"
 chroot --userspec="$uid:$gid" "$root" env -i PATH=/usr/bin:/bin HOME=/home/player USER=player \
-    LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="/run/user/$uid" "$program" \
-    2>"$H/installed.err" >/dev/null &
-pid=$!
-PIDS+=("$pid")
+    LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="/run/user/$uid" \
+    gio launch "/usr/share/applications/$id.desktop" >"$H/launcher.out" 2>"$H/installed.err" \
+    || fail "GLib's launcher could not start the menu entry: $(cat "$H/launcher.out" "$H/installed.err")"
 main=$(wait_for_window '^Gemscry v1\.10$' 30)
-[ "$(window_pid "$main")" = "$pid" ] || fail "the window is not the installed program's"
+pid=$(window_pid "$main")
+[ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe")" = "$root/usr/games/gemscry" ] \
+    || fail "the window is not the installed program's"
 [ "$(stat -c %u "/proc/$pid")" = "$uid" ] || fail "the program does not run as the user"
 
 menu_pick "$main" h v
@@ -187,7 +195,15 @@ done
 [ -s "$log" ] || fail "Help > Visit Us Online reached no browser"
 [ "$(cat "$log")" = "http://$host/gemscry/ssd.php?page=home-page" ] \
     || fail "the browser was handed '$(cat "$log")'"
-stop_gemscry "$pid" 5
+# The launcher has handed the program over to the system, so it is not this
+# script's child: it must end on SIGTERM, its status is not to be had.
+kill -TERM "$pid"
+for i in $(seq 100); do
+    [ -d "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ] || break
+    sleep 0.05
+done
+[ -d "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ] \
+    && fail "the program did not end within 5s of SIGTERM"
 expect_quiet_stderr installed
 
 # Purged, the package leaves nothing: each of its paths is gone, unless it
