@@ -3,10 +3,9 @@
 # release this machine runs: apt installs it with its Depends alone (no
 # Recommends), an ordinary user starts it from the menu entry with GLib's
 # launcher and a bare PATH of /usr/bin:/bin, Help > Visit Us Online reaches
-# the browser
-# that the system's opener picks (a stand-in registered as x-www-browser, the
-# way a browser package registers itself), and a purge leaves nothing of the
-# package behind.
+# the browser that the system's opener picks (a stand-in registered as
+# x-www-browser, the way a browser package registers itself), and a purge
+# leaves nothing of the package behind.
 #
 # The minimal tree is made once with debootstrap, from the mirror that this
 # machine's apt uses, and kept in $GEMSCRY_CLEAN_INSTALL_CACHE (default
