@@ -182,6 +182,7 @@ class TestInstanceLock : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QByteArray m_home;
 
     void useRuntimeDir(const QString &path) { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path)); }
     QString lockPath() const
@@ -190,11 +191,22 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { m_home = qgetenv("HOME"); }
+
     void init()
     {
         QVERIFY(m_dir.isValid());
         useRuntimeDir(m_dir.path());
         QFile::remove(lockPath());
+    }
+
+    // A test that failed half-way must not leave the next one a temporary
+    // folder that is gone.
+    void cleanup()
+    {
+        qunsetenv("TMPDIR");
+        qunsetenv("XDG_CACHE_HOME");
+        qputenv("HOME", m_home);
     }
 
     void secondCopyIsTurnedAwayUntilTheFirstEnds()
@@ -406,7 +418,10 @@ private Q_SLOTS:
 
         const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(browser));
         QVERIFY(descriptors.exists());
-        for (const QFileInfo &descriptor : descriptors.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        const QFileInfoList open =
+            descriptors.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QVERIFY(open.size() >= 3); // at least its standard input and outputs
+        for (const QFileInfo &descriptor : open)
             QVERIFY2(descriptor.symLinkTarget() != QFileInfo(lockPath()).canonicalFilePath(),
                      qPrintable(descriptor.filePath()));
 

@@ -45,7 +45,7 @@ lock=$(echo "$XDG_RUNTIME_DIR"/gemscry-*.lock)
 sleep 30 &
 stranger=$!
 PIDS+=("$stranger")
-printf '%s\ngemscry\n%s\n' "$stranger" "$(hostname)" >"$lock"
+printf '%s\ngemscry\n%s\n' "$stranger" "$(uname -n)" >"$lock"
 start_gemscry fourth
 fourth=$LAST_PID
 wait_for_window '^Gemscry v1\.10$' >/dev/null
