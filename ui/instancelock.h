@@ -6,10 +6,10 @@
 // on a file that no copy ever removes, renames or rewrites. The kernel drops
 // the lock the moment its holder ends, however it ends, so nothing is left
 // to go stale and no copy ever has to judge whether another is still alive.
-// Opening and taking are two steps so that a copy may be stopped between
-// them for as long as it likes: whoever takes the lock first holds it, and
-// everyone who opened the file earlier or later is turned away while it
-// lives.
+// Opening and taking are separate steps, and a copy may be held up between
+// them for any length of time without harm: whoever takes the lock first
+// holds it, and everyone else, whenever they opened the file, is turned
+// away while it lives.
 //
 // The file is opened close-on-exec, so a program started from this one (a
 // browser) never carries the lock on past this process.
