@@ -117,7 +117,14 @@ QDate matchNumeric(const QString &text, const Layout &layout, const QDate &refer
             literal = literal.trimmed();
         pattern += QRegularExpression::escape(literal) + digits;
     }
-    pattern += QRegularExpression::escape(layout.literals[3].trimmed()) + QStringLiteral("\\s*$");
+    // What follows the last number is matched as the locale spells it, space
+    // first included (Bulgarian "29.02.00 г."): only trailing blanks are
+    // free. Qt's own reader, the fallback below, would take "00" as 1900 and
+    // find no 29 February in it.
+    QString last = layout.literals[3];
+    while (!last.isEmpty() && last.back().isSpace())
+        last.chop(1);
+    pattern += QRegularExpression::escape(last) + QStringLiteral("\\s*$");
 
     const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
     if (!match.hasMatch())

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void writtenForm();
     void roundTripThroughCodec_data();
     void roundTripThroughCodec();
+    void everyLocaleReadsBackWhatItWrote_data();
+    void everyLocaleReadsBackWhatItWrote();
     void localeShortFormReadsInNearestCentury_data();
     void localeShortFormReadsInNearestCentury();
     void notADate_data();
@@ -91,6 +93,52 @@ void TestDateText::roundTripThroughCodec()
     const QString back = Settings::DecodeSettingText(stored);
     QCOMPARE(back, text);
     QCOMPARE(DateText::fromText(back, locale, Today), date);
+}
+
+void TestDateText::everyLocaleReadsBackWhatItWrote_data()
+{
+    QTest::addColumn<QDate>("date");
+    // A one-digit day and month, a two-digit one, a leap day, and a year
+    // far enough off that a two-digit year is in doubt.
+    QTest::newRow("8 December 2026") << QDate(2026, 12, 8);
+    QTest::newRow("1 January 2027") << QDate(2027, 1, 1);
+    QTest::newRow("29 February 2000") << QDate(2000, 2, 29);
+    QTest::newRow("31 October 1926") << QDate(1926, 10, 31);
+}
+
+void TestDateText::everyLocaleReadsBackWhatItWrote()
+{
+    // The settings store keeps the date in the user's locale, whichever of
+    // the locales Qt knows that is: a date it cannot read back would mean
+    // the reminder never comes again.
+    QFETCH(QDate, date);
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 300);
+    QStringList failures;
+    for (const QLocale &locale : locales) {
+        const QString text = DateText::toText(date, locale);
+        const QString stored = Settings::EncodeSettingText(text);
+        QString failure;
+        if (text.isEmpty())
+            failure = QStringLiteral("nothing written");
+        else if (Settings::DecodeSettingText(stored) != text || stored.size() != text.size())
+            failure = QStringLiteral("lost in the codec");
+        else if (DateText::fromText(text, locale, Today) != date)
+            failure = QStringLiteral("read back as ")
+                + DateText::fromText(text, locale, Today).toString(Qt::ISODate);
+        // The locale's own short form, where its year is not in doubt.
+        const QString own = locale.toString(date, QLocale::ShortFormat);
+        const bool fullYear = locale.dateFormat(QLocale::ShortFormat).contains(QStringLiteral("yyyy"));
+        if (failure.isEmpty() && (fullYear || qAbs(date.year() - Today.year()) < 50)
+            && DateText::fromText(own, locale, Today) != date)
+            failure = QStringLiteral("own form \"") + own + QStringLiteral("\" not read back");
+        if (!failure.isEmpty())
+            failures << locale.name() + QStringLiteral(" \"") + text + QStringLiteral("\": ") + failure;
+    }
+    QVERIFY2(failures.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 locales: ").arg(failures.size()).arg(locales.size())
+                        + failures.mid(0, 5).join(QStringLiteral("; "))));
 }
 
 void TestDateText::localeShortFormReadsInNearestCentury_data()

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/settings.h"
+#include "app/updatereminder.h"
 #include "fakeruntime.h"
 #include "ui/inisettingsstore.h"
 #include "ui/qtruntime.h"
@@ -67,6 +68,31 @@ QString readFromDisk(const QString &application, const QString &key)
     return IniSettingsStore::read(copyName, Section, key);
 }
 
+// The recording runtime, but with the real settings file underneath.
+class FileBackedRuntime : public FakeRuntime
+{
+public:
+    QString readSetting(const QString &application, const QString &section,
+                        const QString &key) override
+    {
+        return IniSettingsStore::read(application, section, key);
+    }
+    bool writeSetting(const QString &application, const QString &section, const QString &key,
+                      const QString &value) override
+    {
+        return IniSettingsStore::write(application, section, key, value);
+    }
+};
+
+// Bytes as an INI value spells them, every one escaped.
+QByteArray escaped(const QByteArray &bytes)
+{
+    QByteArray text;
+    for (const char byte : bytes)
+        text += "\\x" + QByteArray::number(uchar(byte), 16).rightJustified(2, '0');
+    return text;
+}
+
 } // namespace
 
 class TestSettingsStore : public QObject
@@ -95,6 +121,8 @@ private Q_SLOTS:
     void refusedWriteLeavesEverythingAsItWas();
     void failedWriteLeavesTheFileAsItWas_data();
     void failedWriteLeavesTheFileAsItWas();
+    void onlyPlainTextCounts_data();
+    void onlyPlainTextCounts();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -448,6 +476,64 @@ void TestSettingsStore::failedWriteLeavesTheFileAsItWas()
 #else
     QSKIP("needs a file size limit to refuse a write");
 #endif
+}
+
+void TestSettingsStore::onlyPlainTextCounts_data()
+{
+    // How a date of six weeks ago stands in the file (encoded as the
+    // program encodes it), and whether the reminder then asks. Bytes or a
+    // serialised variant are not a value the program wrote: the start is a
+    // first one, and the record begins afresh.
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("plain text") << QByteArray("text") << true;
+    QTest::newRow("@ByteArray") << QByteArray("@ByteArray") << false;
+    QTest::newRow("@Variant holding bytes") << QByteArray("@Variant") << false;
+}
+
+void TestSettingsStore::onlyPlainTextCounts()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(bool, asks);
+    FileBackedRuntime runtime;
+    const QString application = runtime.executableBaseName();
+    const QString key = encodedKey(u"Duration");
+    const QString old = EncodeSettingText(QStringLiteral("11/1/2026"));
+    QVERIFY(WriteSetting(runtime, QStringLiteral("Install"), QStringLiteral("3")));
+    QVERIFY(IniSettingsStore::write(application, Section, key, QStringLiteral("placeholder")));
+
+    const QByteArray bytes = old.toUtf8();
+    QByteArray value;
+    if (form == "@ByteArray") {
+        value = "@ByteArray(" + escaped(bytes) + ")";
+    } else if (form == "@Variant") {
+        QByteArray stream;
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_0); // what QSettings itself uses
+        out << QVariant(bytes);
+        value = "@Variant(" + escaped(stream) + ")";
+    }
+    if (!value.isEmpty()) {
+        const QString path = IniSettingsStore::filePath(application);
+        QByteArray file = fileBytes(path);
+        QVERIFY(file.contains("=placeholder\n"));
+        QVERIFY(writeBytes(path, file.replace("=placeholder\n", "=" + value + "\n")));
+        // The value is there for anyone who asks for bytes.
+        QSettings settings(path, QSettings::IniFormat);
+        settings.beginGroup(Section);
+        QCOMPARE(settings.value(key).toByteArray(), bytes);
+    } else {
+        QVERIFY(IniSettingsStore::write(application, Section, key, old));
+    }
+
+    runtime.answers = { NoAnswerButton };
+    const auto outcome = UpdateReminder::RunUpdateReminder(runtime);
+    QCOMPARE(runtime.boxes.size(), asks ? 1 : 0);
+    QCOMPARE(outcome, asks ? UpdateReminder::ReminderOutcome::AnsweredNo
+                           : UpdateReminder::ReminderOutcome::FirstStart);
+    // Either way the file now holds today's date as plain text, and a count.
+    QCOMPARE(readFromDisk(application, key), EncodeSettingText(QStringLiteral("12/12/2026")));
+    QCOMPARE(ReadSetting(runtime, QStringLiteral("Install")), asks ? QStringLiteral("3") : QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

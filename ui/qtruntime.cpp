@@ -7,7 +7,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +15,7 @@
 #include <unistd.h>
 
 #include "ui/inisettingsstore.h"
+#include "ui/instancelock.h"
 
 QtRuntime::QtRuntime()
 {
@@ -132,12 +132,6 @@ bool makePrivateFolder(const QString &path)
     return isPrivateFolder(path);
 }
 
-bool ownedByUser(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid == ::getuid();
-}
-
 // Where the lock may live: the session's runtime folder; without one, a
 // folder of our own in the temporary folder; where another user has taken
 // that name, or left it open to others, the user's cache folder. A name in
@@ -177,20 +171,20 @@ bool QtRuntime::otherInstanceRunning()
 {
     if (m_instanceLock)
         return false; // this copy already holds it
-    const QString path = instanceLockPath(QCoreApplication::applicationFilePath());
-    if (path.isEmpty())
-        return false; // nowhere to keep a lock: start rather than refuse
-    auto lock = std::make_unique<QLockFile>(path);
-    // A lock whose owner is gone (killed, crashed) is recognised by its
-    // process id and taken over by tryLock itself.
-    if (lock->tryLock(0)) {
-        m_instanceLock = std::move(lock);
+    // Without a folder of the user's alone there is nowhere to keep a lock,
+    // and an unusable lock file says nothing about other copies: start
+    // rather than refuse.
+    auto lock = std::make_unique<InstanceLock>(instanceLockPath(QCoreApplication::applicationFilePath()));
+    switch (lock->take()) {
+    case InstanceLock::Outcome::Taken:
+        m_instanceLock = std::move(lock); // held until this runtime, and so the process, ends
         return false;
+    case InstanceLock::Outcome::HeldByAnotherCopy:
+        return true;
+    case InstanceLock::Outcome::Unavailable:
+        break;
     }
-    // Only a lock of the user's own, held by a live copy, means "running";
-    // a folder we cannot write to, or a file someone else put there, must
-    // not keep the program from starting.
-    return lock->error() == QLockFile::LockFailedError && ownedByUser(path);
+    return false;
 }
 
 void QtRuntime::endProcess(int status)

@@ -5,12 +5,12 @@
 
 #include "ui/runtime.h"
 
-class QLockFile;
+class InstanceLock;
 
 // The real services: Qt message boxes, the desktop's opener for addresses,
 // the INI settings store, the system clock and locale, a Mersenne Twister
-// for the random values and a lock file per user and program file for the
-// other-instance test.
+// for the random values and a kernel lock on a file per user and program
+// file for the other-instance test.
 class QtRuntime : public Runtime
 {
 public:
@@ -37,6 +37,6 @@ public:
 
 private:
     std::mt19937 m_generator;
-    std::unique_ptr<QLockFile> m_instanceLock;
+    std::unique_ptr<InstanceLock> m_instanceLock;
     bool m_endRequested = false;
 };

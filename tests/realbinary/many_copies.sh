@@ -3,15 +3,20 @@
 # session restoring itself might start them: exactly one shows the main
 # window; each of the other nine shows "Application is already running" and
 # ends with status 0 once it is answered, and the one that won goes on
-# working. Then the winner is killed with SIGKILL and ten more race for the
-# lock it left behind: again exactly one wins.
+# working. Then, round after round, ten more wait at the gate, the last
+# winner is killed with SIGKILL, and the gate opens: the moment a lock that
+# can go stale is fought over. Again exactly one wins, every round. Two busy
+# loops keep both processors loaded throughout. MANY_COPIES_ROUNDS sets the
+# rounds (3).
 source "$(dirname "$0")/harness.sh"
 harness_init "$1"
 PROBE=$(dirname "$2")/windowprobe
 copies=10
+rounds=${MANY_COPIES_ROUNDS:-3}
 
-# start_together ROUND: $copies copies wait at a gate until all are ready,
-# then go at once; their pids land in COPIES.
+# start_together ROUND: $copies copies wait at a gate until all are ready;
+# then the last round's winner, if any, is killed, and they go at once.
+# Their pids land in COPIES.
 start_together() {
     local round=$1 n i
     COPIES=()
@@ -29,6 +34,10 @@ start_together() {
         [ "$(ls "$H"/ready.* 2>/dev/null | wc -l)" -eq "$copies" ] && break
         sleep 0.01
     done
+    if [ -n "${WINNER:-}" ]; then
+        kill -KILL "$WINNER"
+        wait "$WINNER" 2>/dev/null || true
+    fi
     : >"$H/gate"
 }
 
@@ -81,9 +90,13 @@ race() {
     fail "round $round: the winner did not show a reading when its ball was clicked"
 }
 
-race 1
-kill -KILL "$WINNER"
-wait "$WINNER" 2>/dev/null || true
-race 2
+for n in 1 2; do
+    sh -c 'while :; do :; done' &
+    PIDS+=("$!")
+done
+WINNER=
+for round in $(seq "$rounds"); do
+    race "$round"
+done
 stop_gemscry "$WINNER"
-echo "many copies: ok"
+echo "many copies: ok ($rounds rounds)"

@@ -25,7 +25,8 @@ expect_quiet_stderr second
 kill -0 "$first" || fail "the first copy did not survive"
 [ "$(windows_named '^Gemscry v1\.10$')" = "$main" ] || fail "the first copy's window changed"
 
-# A copy that is killed leaves its lock file behind; the next start takes it over.
+# A copy that is killed leaves its lock file behind, unlocked; the next
+# start simply locks it.
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
 start_gemscry third
@@ -34,9 +35,9 @@ wait_for_window '^Gemscry v1\.10$' >/dev/null
 [ -z "$(windows_named '^Gemscry$')" ] || fail "a stale lock was taken for a running copy"
 kill -0 "$third" || fail "the copy after the killed one did not keep running"
 
-# Killed again, and by the next start its process id has gone to another
-# program (after a reboot, or after many processes): the lock names a live
-# process that is not Gemscry and must still count as stale.
+# Killed again, with the lock file made to look like one left by an earlier
+# version of the program: text naming a live process of another program.
+# What the file holds means nothing; only a live copy's kernel lock does.
 kill -KILL "$third"
 wait "$third" 2>/dev/null || true
 lock=$(echo "$XDG_RUNTIME_DIR"/gemscry-*.lock)
@@ -44,11 +45,11 @@ lock=$(echo "$XDG_RUNTIME_DIR"/gemscry-*.lock)
 sleep 30 &
 stranger=$!
 PIDS+=("$stranger")
-sed -i "1s/.*/$stranger/" "$lock"
+printf '%s\ngemscry\n%s\n' "$stranger" "$(uname -n)" >"$lock"
 start_gemscry fourth
 fourth=$LAST_PID
 wait_for_window '^Gemscry v1\.10$' >/dev/null
-[ -z "$(windows_named '^Gemscry$')" ] || fail "a lock naming another program's live process refused the start"
+[ -z "$(windows_named '^Gemscry$')" ] || fail "a lock file naming another program's live process refused the start"
 stop_gemscry "$fourth"
 expect_quiet_stderr fourth
 echo "single instance: ok"
