@@ -177,7 +177,12 @@ QDate matchNumeric(const QString &text, const Layout &layout, const QDate &refer
 {
     std::array<QString, 4> literals = layout.literals;
     literals[0] = literals[0].trimmed();
-    literals[3] = literals[3].trimmed();
+    // What follows the last number is matched as the locale spells it, space
+    // first included (Bulgarian "29.02.00 г."): only trailing blanks are
+    // free. Qt's own reader, the fallback below, would take "00" as 1900 and
+    // find no 29 February in it.
+    while (!literals[3].isEmpty() && literals[3].back().isSpace())
+        literals[3].chop(1);
     qsizetype at = 0;
     while (at < text.size() && isBlank(text.at(at)))
         ++at;
