@@ -1,6 +1,5 @@
 #include "app/datetext.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -31,33 +30,62 @@ Layout fallbackLayout()
              { QString(), QStringLiteral("-"), QStringLiteral("-"), QString() } };
 }
 
+// Read by hand rather than by a regular expression: the first match of a
+// pattern costs more (it is compiled to machine code) than the program's
+// whole settings file, and this runs on every start.
 Layout layoutOf(const QLocale &locale)
 {
     // A pattern is runs of one field letter, quoted text and single
     // characters taken as they are; '' is one quote, inside quotes or out.
-    static const QRegularExpression token(
-        QStringLiteral("''|'(?<quoted>(?:[^']|'')*)'?|(?<run>d+|M+|y+)|."),
-        QRegularExpression::DotMatchesEverythingOption);
     const QString pattern = locale.dateFormat(QLocale::ShortFormat);
+    const QLatin1Char quote('\'');
     Layout layout;
     QString literal;
     int count = 0;
     bool seen[3] = { false, false, false };
-    for (const QRegularExpressionMatch &match : token.globalMatch(pattern)) {
-        const QString run = match.captured(u"run");
-        if (run.isEmpty()) {
-            QString text = match.hasCaptured(u"quoted") ? match.captured(u"quoted") : match.captured();
-            literal += text.replace(QLatin1String("''"), QLatin1String("'"));
+    qsizetype at = 0;
+    while (at < pattern.size()) {
+        const QChar c = pattern.at(at);
+        if (c == quote && at + 1 < pattern.size() && pattern.at(at + 1) == quote) {
+            literal += quote;
+            at += 2;
             continue;
         }
-        const Field field = Field(QStringView(u"dMy").indexOf(run.front()));
+        if (c == quote) {
+            // Up to the closing quote, or the end if there is none.
+            ++at;
+            while (at < pattern.size()) {
+                if (pattern.at(at) != quote) {
+                    literal += pattern.at(at++);
+                } else if (at + 1 < pattern.size() && pattern.at(at + 1) == quote) {
+                    literal += quote;
+                    at += 2;
+                } else {
+                    ++at;
+                    break;
+                }
+            }
+            continue;
+        }
+        const qsizetype letter = QStringView(u"dMy").indexOf(c);
+        if (letter < 0) {
+            literal += c;
+            ++at;
+            continue;
+        }
+        qsizetype end = at + 1;
+        while (end < pattern.size() && pattern.at(end) == c)
+            ++end;
+        const qsizetype width = end - at;
+        at = end;
+        const Field field = Field(letter);
         // A weekday name ("ddd", "dddd") carries no part of the date.
-        if ((field == Field::Day && run.size() > 2) || count == 3 || seen[int(field)])
+        if ((field == Field::Day && width > 2) || count == 3 || seen[int(field)])
             continue;
         seen[int(field)] = true;
         layout.literals[count] = literal;
         literal.clear();
-        layout.parts[count] = Part{ field, int(run.size()) };
+        layout.parts[count] = Part{ field, int(width) };
         ++count;
     }
     if (count != 3)
@@ -107,32 +135,65 @@ int nearestYear(int twoDigitYear, const QDate &reference)
     return lowest + (((twoDigitYear - lowest) % 100) + 100) % 100;
 }
 
+// White space as a regular expression's \s knows it without Unicode
+// properties: ASCII only.
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Matches the three numbers of `text` from `at` on, each run of digits
+// followed by its literal, as a regular expression would: longest runs first,
+// shorter ones if what follows does not fit. The last literal may be
+// followed by white space only.
+bool matchNumbers(QStringView text, qsizetype at, const std::array<QString, 4> &literals, int index,
+                  std::array<QStringView, 3> &numbers)
+{
+    qsizetype digits = 0;
+    while (at + digits < text.size() && isDigit(text[at + digits]))
+        ++digits;
+    for (qsizetype length = digits; length > 0; --length) {
+        const qsizetype next = at + length;
+        const QString &literal = literals[index + 1];
+        if (!text.mid(next).startsWith(literal))
+            continue;
+        numbers[index] = text.mid(at, length);
+        if (index == 2) {
+            if (std::all_of(text.begin() + next + literal.size(), text.end(), isBlank))
+                return true;
+        } else if (matchNumbers(text, next + literal.size(), literals, index + 1, numbers)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QDate matchNumeric(const QString &text, const Layout &layout, const QDate &reference)
 {
-    const QString digits = QStringLiteral("([0-9]+)");
-    QString pattern = QStringLiteral("^\\s*");
-    for (int index = 0; index < 3; ++index) {
-        QString literal = layout.literals[index];
-        if (index == 0)
-            literal = literal.trimmed();
-        pattern += QRegularExpression::escape(literal) + digits;
-    }
+    std::array<QString, 4> literals = layout.literals;
+    literals[0] = literals[0].trimmed();
     // What follows the last number is matched as the locale spells it, space
     // first included (Bulgarian "29.02.00 г."): only trailing blanks are
     // free. Qt's own reader, the fallback below, would take "00" as 1900 and
     // find no 29 February in it.
-    QString last = layout.literals[3];
-    while (!last.isEmpty() && last.back().isSpace())
-        last.chop(1);
-    pattern += QRegularExpression::escape(last) + QStringLiteral("\\s*$");
-
-    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
-    if (!match.hasMatch())
+    while (!literals[3].isEmpty() && literals[3].back().isSpace())
+        literals[3].chop(1);
+    qsizetype at = 0;
+    while (at < text.size() && isBlank(text.at(at)))
+        ++at;
+    std::array<QStringView, 3> numbers;
+    if (!QStringView(text).mid(at).startsWith(literals[0])
+        || !matchNumbers(text, at + literals[0].size(), literals, 0, numbers))
         return QDate();
 
     int values[3] = { 0, 0, 0 }; // by Field
     for (int index = 0; index < 3; ++index) {
-        const QString number = match.captured(index + 1);
+        const QStringView number = numbers[index];
         const Field field = layout.parts[index].field;
         int &value = values[int(field)];
         value = number.toInt();

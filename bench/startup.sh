@@ -21,8 +21,13 @@
 #
 # Reading: bench_reading, a reading and a Refresh 1,000 times in process.
 #
-# Targets: start time at most 1.20 times the floor's, peak memory at most
-# 10 MiB above it, a reading and a Refresh under 2 ms (medians). Configures
+# The starts run in rounds of one of each, so the i-th start of gemscry and
+# the i-th of the floor ran side by side, under the same load; the ratio of
+# each such pair says more on a busy machine than the ratio of two medians.
+#
+# Targets: the median of the paired ratios of start time, and of processor
+# time, at most 1.10; peak memory at most 2 MiB above the floor's (medians);
+# a reading and a Refresh under 2 ms (medians). Configures
 # BUILD_DIR (Release) if it is not yet, and builds the four programs in it;
 # nothing else builds them. Exit status 1 if a target is missed, 2 if the
 # benchmark itself could not run.
@@ -153,6 +158,16 @@ for name in gemscry floor empty; do
     declare "${name}_kib=$(median "$name" hwm_kib)"
 done
 
+# paired FIELD: the median over the rounds of gemscry's FIELD over the floor's.
+paired() {
+    paste -d' ' <(sed -n "s/.*\\b$1=\\([0-9.]*\\).*/\\1/p" "$work/gemscry.runs") \
+        <(sed -n "s/.*\\b$1=\\([0-9.]*\\).*/\\1/p" "$work/floor.runs") \
+        | awk '$2 > 0 { print $1 / $2 }' | sort -g \
+        | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+time_ratio=$(paired ms)
+cpu_ratio=$(paired cpu_ms)
+
 verdict() { if [ "$1" = 1 ]; then echo pass; else echo FAIL; fi; }
 
 echo "Machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)," \
@@ -168,10 +183,13 @@ awk -v g="$gemscry_ms" -v f="$floor_ms" -v e="$empty_ms" \
     printf "  peak memory:    gemscry %6.1f MiB, floor %6.1f MiB, difference %.1f MiB   (empty window %.1f MiB, difference %.1f MiB)\n",
         gk / 1024, fk / 1024, (gk - fk) / 1024, ek / 1024, (gk - ek) / 1024
 }'
-time_ok=$(awk -v g="$gemscry_ms" -v f="$floor_ms" 'BEGIN { print (g / f <= 1.20) ? 1 : 0 }')
-memory_ok=$(awk -v g="$gemscry_kib" -v f="$floor_kib" 'BEGIN { print ((g - f) / 1024 <= 10) ? 1 : 0 }')
-echo "  target time ratio <= 1.20: $(verdict "$time_ok")"
-echo "  target memory difference <= 10 MiB: $(verdict "$memory_ok")"
+printf '  paired ratios (median of %d rounds): time %.2f, processor time %.2f\n' "$runs" "$time_ratio" "$cpu_ratio"
+time_ok=$(awk -v r="$time_ratio" 'BEGIN { print (r <= 1.10) ? 1 : 0 }')
+cpu_ok=$(awk -v r="$cpu_ratio" 'BEGIN { print (r <= 1.10) ? 1 : 0 }')
+memory_ok=$(awk -v g="$gemscry_kib" -v f="$floor_kib" 'BEGIN { print ((g - f) / 1024 <= 2) ? 1 : 0 }')
+echo "  target paired time ratio <= 1.10: $(verdict "$time_ok")"
+echo "  target paired processor time ratio <= 1.10: $(verdict "$cpu_ok")"
+echo "  target memory difference <= 2 MiB: $(verdict "$memory_ok")"
 
 echo "In process, offscreen:"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime_base" "$reading" 1000 >"$work/reading.out" 2>"$work/reading.err" || {
@@ -183,4 +201,4 @@ reading_ok=$(awk '/ median / { for (i = 1; i <= NF; ++i) if ($i == "median" && $
                   END { print (NR >= 2 && !bad) ? 1 : 0 }' "$work/reading.out")
 echo "  target reading and Refresh medians < 2 ms: $(verdict "$reading_ok")"
 
-[ "$time_ok" = 1 ] && [ "$memory_ok" = 1 ] && [ "$reading_ok" = 1 ] || exit 1
+[ "$time_ok" = 1 ] && [ "$cpu_ok" = 1 ] && [ "$memory_ok" = 1 ] && [ "$reading_ok" = 1 ] || exit 1

@@ -1,5 +1,7 @@
 #include "divination/frmmain.h"
 
+#include <QTimer>
+
 #include "divination/crystalcatalogue.h"
 #include "outreach/frmabout.h"
 #include "outreach/frmnagscreen2.h"
@@ -42,12 +44,6 @@ frmMain::frmMain(Program &program, QWidget *parent)
         m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::entry(position).pictureKey));
     m_img.add(CrystalCatalogue::picturePath(CrystalCatalogue::CrystalBallKey));
 
-    const QCursor hand = Pictures::handCursor();
-    ui.Label14->setCursor(hand);
-    ui.lblFullBrand->setCursor(hand);
-    ui.picCrystal->setCursor(hand);
-    ui.lblCobrand->setCursor(Pictures::monochromeHandCursor());
-
     // The instruction lines are sized to their text in whatever font stands
     // in for the design's, keeping the centre line they were laid out on.
     for (QLabel *label : {ui.lblLabel_0, ui.lblLabel_1, ui.lblLabel_2})
@@ -77,6 +73,26 @@ frmMain::frmMain(Program &program, QWidget *parent)
     new FormLifetime(m_program, this, [this] { Form_Unload(); });
     Form_Load();
     WindowGeometry::centreOnScreen(this);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Nobody can point at the window before it is on the screen, so the
+    // pointers are decoded once it is on its way there, not before.
+    if (!m_handPointersSet) {
+        m_handPointersSet = true;
+        QTimer::singleShot(0, this, &frmMain::setHandPointers);
+    }
+}
+
+void frmMain::setHandPointers()
+{
+    const QCursor hand = Pictures::handCursor();
+    ui.Label14->setCursor(hand);
+    ui.lblFullBrand->setCursor(hand);
+    ui.picCrystal->setCursor(hand);
+    ui.lblCobrand->setCursor(Pictures::monochromeHandCursor());
 }
 
 void frmMain::Form_Load()

@@ -54,12 +54,17 @@ public:
     // covers completely, out of reach of every input and of screen readers.
     void bringPromotionToFront(bool coBrand);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void setCrystalName(const QString &name);
+    void setHandPointers();
 
     Ui::frmMain ui;
     Program &m_program;
     Runtime &m_runtime;
     ImageList m_img;
     int m_nameCentreX = 0;
+    bool m_handPointersSet = false;
 };

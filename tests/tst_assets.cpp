@@ -1,14 +1,18 @@
+#include <QBitmap>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QtTest>
 
 #include "divination/crystalcatalogue.h"
+#include "ui/pictures.h"
 
 // Checks the pictures, icon and cursors compiled into the program: the exact
 // file layouts other tools rely on (baseline JFIF 4:2:0, one-image palette
 // icons with an AND mask), read from the raw bytes, and that Qt decodes them
-// to what the bytes say.
+// to what the bytes say; and that the alpha copies the program reads instead
+// are the same pictures.
 
 namespace {
 
@@ -160,7 +164,12 @@ IcoFacts readIco(const QByteArray &data)
     return f;
 }
 
+// What the program makes of a picture.
+enum class Use { ProgramIcon, Pointer, MonochromePointer };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Use)
 
 class TestAssets : public QObject
 {
@@ -174,6 +183,8 @@ private Q_SLOTS:
     void iconFiles();
     void cursorFingertip_data();
     void cursorFingertip();
+    void alphaCopyIsTheIconFile_data();
+    void alphaCopyIsTheIconFile();
 };
 
 void TestAssets::pictureFiles_data()
@@ -344,5 +355,117 @@ void TestAssets::cursorFingertip()
     QCOMPARE(colours, (QSet<QRgb>{0x000000u, 0xffffffu}));
 }
 
-QTEST_GUILESS_MAIN(TestAssets)
+void TestAssets::alphaCopyIsTheIconFile_data()
+{
+    QTest::addColumn<QString>("icoPath");
+    QTest::addColumn<int>("imageNumber");
+    QTest::addColumn<QString>("pngPath");
+    QTest::addColumn<Use>("use");
+    QTest::addColumn<QPoint>("hotSpot");
+
+    // The hot spots are where the pointers have always pointed: the centre of
+    // the fingertip's topmost row.
+    const struct
+    {
+        const char *name;
+        QString ico;
+        QString png;
+        Use use;
+        QPoint hotSpot;
+    } files[] = {
+        {"program icon", QStringLiteral(":/assets/icons/gemscry.ico"), QStringLiteral(":/assets/icons/gemscry.png"),
+         Use::ProgramIcon, QPoint()},
+        {"hand", QStringLiteral(":/assets/cursors/hand.ico"), QStringLiteral(":/assets/cursors/hand.png"),
+         Use::Pointer, QPoint(15, 9)},
+        {"hand mono", QStringLiteral(":/assets/cursors/hand-mono.ico"), QStringLiteral(":/assets/cursors/hand-mono.png"),
+         Use::MonochromePointer, QPoint(15, 9)},
+    };
+    // One row per picture the icon file holds, so a size added to a file is
+    // checked without a new row here.
+    for (const auto &file : files) {
+        QImageReader reader(file.ico);
+        const int count = reader.imageCount();
+        QVERIFY2(count > 0, qPrintable(file.ico + QStringLiteral(": ") + reader.errorString()));
+        for (int number = 0; number < count; ++number) {
+            QVERIFY(reader.jumpToImage(number));
+            const QSize size = reader.size();
+            QTest::addRow("%s %dx%d", file.name, size.width(), size.height())
+                << file.ico << number << file.png << file.use << file.hotSpot;
+        }
+    }
+}
+
+// Every pixel of the alpha copy is the icon file's as Qt decodes it: its
+// colour where the mask keeps it, fully transparent where the mask takes it
+// away; and what the program makes of the copy (icon, pointer, hot spot) is
+// what it made of the icon file.
+void TestAssets::alphaCopyIsTheIconFile()
+{
+    QFETCH(QString, icoPath);
+    QFETCH(int, imageNumber);
+    QFETCH(QString, pngPath);
+    QFETCH(Use, use);
+    QFETCH(QPoint, hotSpot);
+
+    QImageReader reader(icoPath, "ico");
+    QVERIFY(reader.jumpToImage(imageNumber));
+    const QImage designed = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!designed.isNull(), qPrintable(reader.errorString()));
+
+    QVERIFY2(resourceBytes(pngPath).startsWith("\x89PNG\r\n\x1a\n"), "not a PNG");
+    const QImage copy = QImage(pngPath).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!copy.isNull());
+    QCOMPARE(copy.size(), designed.size());
+
+    int kept = 0;
+    for (int y = 0; y < designed.height(); ++y) {
+        for (int x = 0; x < designed.width(); ++x) {
+            const QRgb want = designed.pixel(x, y);
+            const QRgb got = copy.pixel(x, y);
+            const QString where = QStringLiteral("pixel (%1, %2): file %3, copy %4")
+                                      .arg(x).arg(y).arg(want, 8, 16, QLatin1Char('0')).arg(got, 8, 16, QLatin1Char('0'));
+            if (qAlpha(want) == 255) {
+                ++kept;
+                QVERIFY2(got == want, qPrintable(where));
+            } else {
+                QVERIFY2(qAlpha(want) == 0, qPrintable(QStringLiteral("a mask is all or nothing; ") + where));
+                QVERIFY2(qAlpha(got) == 0, qPrintable(where));
+            }
+        }
+    }
+    QVERIFY2(kept > 0 && kept < designed.width() * designed.height(), "the mask keeps some pixels, not all");
+
+    const auto premultiplied = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    switch (use) {
+    case Use::ProgramIcon: {
+        const QImage fromFile = premultiplied(QPixmap::fromImage(designed).toImage());
+        QCOMPARE(premultiplied(Pictures::programIconPixmap().toImage()), fromFile);
+        QCOMPARE(premultiplied(Pictures::programIcon().pixmap(designed.size()).toImage()), fromFile);
+        break;
+    }
+    case Use::Pointer: {
+        const QCursor cursor = Pictures::handCursor();
+        QCOMPARE(premultiplied(cursor.pixmap().toImage()), premultiplied(QPixmap::fromImage(designed).toImage()));
+        QCOMPARE(cursor.hotSpot(), hotSpot);
+        break;
+    }
+    case Use::MonochromePointer: {
+        // Black where the file is black, white where it is drawn otherwise,
+        // clear where it is not drawn.
+        const QCursor cursor = Pictures::monochromeHandCursor();
+        QVERIFY(cursor.pixmap().isNull());
+        QCOMPARE(cursor.bitmap().toImage(),
+                 QBitmap::fromImage(designed.createMaskFromColor(qRgba(0, 0, 0, 255), Qt::MaskOutColor)).toImage());
+        QCOMPARE(cursor.mask().toImage(), QBitmap::fromImage(designed.createAlphaMask()).toImage());
+        QCOMPARE(cursor.hotSpot(), hotSpot);
+        break;
+    }
+    }
+    if (!hotSpot.isNull())
+        QVERIFY2(qAlpha(designed.pixel(hotSpot)) == 255, "the hot spot is on the drawn hand");
+}
+
+QTEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -347,7 +347,8 @@ private Q_SLOTS:
         QVERIFY(cobrand->autoFillBackground() && full->autoFillBackground());
         QVERIFY(cobrand->text().contains(QStringLiteral("site's name &  link here. See \"Help\" for details.    Click")));
         QVERIFY(!cobrand->text().contains(QStringLiteral("&&")));
-        QCOMPARE(cobrand->cursor().shape(), Qt::BitmapCursor);
+        // The pointers are set once the window is shown, from the event loop.
+        QTRY_COMPARE(cobrand->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(full->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(label("Label14")->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(picture()->cursor().shape(), Qt::BitmapCursor);

@@ -49,9 +49,12 @@ QIcon programIcon()
     return icon;
 }
 
+// Each picture is read from the alpha copy of its icon file: the same pixels,
+// without a mask to apply (which would make Qt build a colour-conversion
+// table first, a large share of the program's start-up).
 QString programIconPath()
 {
-    return QStringLiteral(":/assets/icons/gemscry.ico");
+    return QStringLiteral(":/assets/icons/gemscry.png");
 }
 
 QPixmap programIconPixmap()
@@ -61,7 +64,7 @@ QPixmap programIconPixmap()
 
 QCursor handCursor()
 {
-    const QImage image(QStringLiteral(":/assets/cursors/hand.ico"));
+    const QImage image(QStringLiteral(":/assets/cursors/hand.png"));
     if (image.isNull())
         return QCursor(Qt::PointingHandCursor);
     const QPoint hotSpot = fingertip(image.convertToFormat(QImage::Format_ARGB32));
@@ -73,7 +76,7 @@ QCursor handCursor()
 QCursor monochromeHandCursor()
 {
     const QImage image =
-        QImage(QStringLiteral(":/assets/cursors/hand-mono.ico")).convertToFormat(QImage::Format_ARGB32);
+        QImage(QStringLiteral(":/assets/cursors/hand-mono.png")).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return QCursor(Qt::PointingHandCursor);
     const QPoint hotSpot = fingertip(image);

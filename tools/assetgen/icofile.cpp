@@ -97,23 +97,61 @@ QList<QRgb> IcoFile::medianCutPalette(const QImage &image, int count)
     return palette;
 }
 
-QByteArray IcoFile::encode(const QImage &source, int bitsPerPixel)
+namespace {
+
+// The palette a file of this depth carries, padded to its full length, and
+// each pixel's index in it; -1 marks a masked-out pixel.
+struct Indexed
+{
+    QList<QRgb> palette;
+    QList<int> index;
+};
+
+Indexed indexed(const QImage &image, int bitsPerPixel)
 {
     Q_ASSERT(bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8);
+    Indexed result;
+    const int colours = 1 << bitsPerPixel;
+    if (bitsPerPixel == 8)
+        result.palette = IcoFile::medianCutPalette(image, colours);
+    else if (bitsPerPixel == 4)
+        result.palette = IcoFile::vgaPalette();
+    else
+        result.palette = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    while (result.palette.size() < colours)
+        result.palette.append(qRgb(0, 0, 0));
+    result.index.reserve(image.width() * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            result.index.append(opaque(c) ? nearest(result.palette, c) : -1);
+        }
+    return result;
+}
+
+} // namespace
+
+QImage IcoFile::masked(const QImage &source, int bitsPerPixel)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const Indexed pixels = indexed(image, bitsPerPixel);
+    QImage result(image.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int index = pixels.index.at(y * image.width() + x);
+            result.setPixel(x, y, index < 0 ? 0u : (pixels.palette.at(index) | 0xff000000u));
+        }
+    return result;
+}
+
+QByteArray IcoFile::encode(const QImage &source, int bitsPerPixel)
+{
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
     const int colours = 1 << bitsPerPixel;
-
-    QList<QRgb> palette;
-    if (bitsPerPixel == 8)
-        palette = medianCutPalette(image, colours);
-    else if (bitsPerPixel == 4)
-        palette = vgaPalette();
-    else
-        palette = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
-    while (palette.size() < colours)
-        palette.append(qRgb(0, 0, 0));
+    const Indexed pixels = indexed(image, bitsPerPixel);
+    const QList<QRgb> &palette = pixels.palette;
 
     const int xorStride = ((w * bitsPerPixel + 31) / 32) * 4;
     const int andStride = ((w + 31) / 32) * 4;
@@ -123,12 +161,11 @@ QByteArray IcoFile::encode(const QImage &source, int bitsPerPixel)
         // DIB rows run bottom-up.
         const int row = h - 1 - y;
         for (int x = 0; x < w; ++x) {
-            const QRgb c = image.pixel(x, y);
-            int index = 0;
-            if (opaque(c))
-                index = nearest(palette, c);
-            else
+            int index = pixels.index.at(y * w + x);
+            if (index < 0) {
+                index = 0;
                 andBits[row * andStride + x / 8] = char(andBits[row * andStride + x / 8] | (0x80 >> (x % 8)));
+            }
             char &byte = xorBits[row * xorStride + x * bitsPerPixel / 8];
             const int shift = 8 - bitsPerPixel - (x * bitsPerPixel) % 8;
             byte = char(byte | (index << shift));

@@ -13,6 +13,10 @@ class IcoFile
 {
 public:
     static QByteArray encode(const QImage &image, int bitsPerPixel);
+    // The picture encode() stores, as alpha instead of a mask: each kept
+    // pixel in its palette colour, fully opaque, every masked-out pixel
+    // transparent black. It reaches the program without a mask to apply.
+    static QImage masked(const QImage &image, int bitsPerPixel);
 
     // Up to `count` colours chosen by median cut over the opaque pixels;
     // index 0 is always black so masked-out pixels draw nothing.

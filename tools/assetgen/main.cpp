@@ -93,7 +93,12 @@ int main(int argc, char **argv)
         ok &= writeImage(assets.filePath(large), CrystalArt::render(picture, 2.0), "jpeg");
     }
 
-    ok &= writeFile(assets.filePath(QStringLiteral("icons/gemscry.ico")), IcoFile::encode(IconArt::programIcon(32), 8));
+    // Beside each icon file, the same picture with alpha for a mask: the
+    // program starts with these, since applying a mask costs Qt a
+    // colour-conversion table the first time.
+    const QImage icon = IconArt::programIcon(32);
+    ok &= writeFile(assets.filePath(QStringLiteral("icons/gemscry.ico")), IcoFile::encode(icon, 8));
+    ok &= writeImage(assets.filePath(QStringLiteral("icons/gemscry.png")), IcoFile::masked(icon, 8), "png");
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral("icons/hicolor/%1x%1/apps/gemscry.png").arg(size);
         ok &= writeImage(assets.filePath(file), IconArt::programIcon(size), "png");
@@ -102,5 +107,7 @@ int main(int argc, char **argv)
     const QImage hand = IconArt::hand();
     ok &= writeFile(assets.filePath(QStringLiteral("cursors/hand.ico")), IcoFile::encode(hand, 4));
     ok &= writeFile(assets.filePath(QStringLiteral("cursors/hand-mono.ico")), IcoFile::encode(hand, 1));
+    ok &= writeImage(assets.filePath(QStringLiteral("cursors/hand.png")), IcoFile::masked(hand, 4), "png");
+    ok &= writeImage(assets.filePath(QStringLiteral("cursors/hand-mono.png")), IcoFile::masked(hand, 1), "png");
     return ok ? 0 : 1;
 }
