@@ -10,8 +10,6 @@ harness_init "$1"
 PROBE=$(dirname "$2")/windowprobe
 start_openbox
 
-hex() { printf '0x%x' "$1"; }
-
 # expect_fixed WINDOW WHAT: the window announces one size as its least and
 # greatest, the manager offers neither resizing nor maximising, and a
 # request for either, from the manager's side or from the window's, leaves
@@ -36,26 +34,6 @@ expect_fixed() {
     after=$(window_box "$window")
     [ "${after#* * }" = "${before#* * }" ] || fail "$what: went from $before to $after"
     ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED || fail "$what: the manager maximised it"
-}
-
-# stacked_above UPPER LOWER: whether UPPER comes after LOWER in the
-# manager's stacking order, which lists the windows bottom first.
-stacked_above() {
-    local order
-    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n')
-    grep -qx "$(hex "$2")" <<<"$order" || fail "window $2 is not in the stacking order"
-    sed -n "/^$(hex "$2")\$/,\$p" <<<"$order" | grep -qx "$(hex "$1")"
-}
-
-# activate WINDOW: activates and raises WINDOW as a pager or a click would.
-activate() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowactivate "$1"
-    xdotool windowraise "$1"
-    for i in $(seq 40); do
-        xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(hex "$1")\$" && return 0
-        sleep 0.05
-    done
-    fail "window $1 could not be activated"
 }
 
 start_gemscry

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# window_manager_xwayland.sh kwin|mutter GEMSCRY SETTINGSTOOL
+#
+# The windows on the X window manager of a big Wayland desktop, KDE's KWin
+# or GNOME's mutter, each headless with XWayland as a desktop runs it: at
+# every start the frames of the main window, the About box and the exit
+# screen open in the middle of the work area, whenever the manager gets
+# round to publishing the frame's size; the exit screen is kept above a
+# window activated after it; and every window names its desktop entry,
+# which KWin, asked itself, has tied it to. A frame worked out before the
+# manager has published its size comes out wrong in some starts only, so
+# the program is started several times over.
+manager=$1
+shift
+source "$(dirname "$0")/harness.sh"
+harness_init "$1" --no-screen
+
+case "$manager" in
+kwin) start_kwin ;;
+mutter) start_mutter ;;
+*) fail "no such window manager: $manager" ;;
+esac
+starts=6
+desktop_id=com.velmora.Gemscry
+
+# check_window WINDOW WHAT [above]: the frame is centred, the window names
+# the desktop entry and is kept above exactly when "above" is given; under
+# KWin, KWin's own view of the window agrees.
+check_window() {
+    local window=$1 what=$2 above=false property seen frame
+    [ "${3:-}" = above ] && above=true
+    # Without a title bar there is no frame size to get wrong (KWin draws
+    # none when its decoration plugin is missing).
+    read -r _ _ top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0"
+    [ "$top" -gt 0 ] || fail "$what has no title bar: $(xprop -id "$window" _NET_FRAME_EXTENTS)"
+    wait_centred "$window" "$what" frame
+    for property in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
+        seen=$(xprop -id "$window" "$property")
+        [ "$seen" = "$property(UTF8_STRING) = \"$desktop_id\"" ] || fail "$what names no desktop entry: $seen"
+    done
+    if xprop -id "$window" _NET_WM_STATE | grep -qw _NET_WM_STATE_ABOVE; then
+        [ "$above" = true ] || fail "$what is kept above"
+    else
+        [ "$above" = false ] || fail "$what is not kept above: $(xprop -id "$window" _NET_WM_STATE)"
+    fi
+    [ "$manager" = kwin ] || return 0
+    frame=$(window_box "$window" frame)
+    seen=$(kwin_windows | awk -v id="$window" '$1 == id')
+    [ "$seen" = "$window $desktop_id $frame $above" ] \
+        || fail "$what: KWin sees '$seen', not '$window $desktop_id $frame $above'"
+}
+
+for start in $(seq "$starts"); do
+    start_gemscry
+    pid=$LAST_PID
+    main=$(wait_for_window '^Gemscry v1\.10$')
+    check_window "$main" "the main window (start $start)"
+
+    menu_pick "$main" h a
+    about=$(wait_for_new_window '^Gemscry v1\.10$' "$main") || fail "the About box did not open (start $start)"
+    check_window "$about" "the About box (start $start)"
+    press "$about" Escape
+    wait_until_gone "$about" "the About box"
+
+    exit_screen=$(open_exit_screen "$main")
+    check_window "$exit_screen" "the exit screen (start $start)" above
+    if [ "$start" -eq 1 ]; then
+        # Another program's window, activated and raised as a click would,
+        # stays below the exit screen.
+        LC_ALL=C xmessage -geometry 400x200+440+412 "A window activated later" 2>"$H/xmessage.err" &
+        other_pid=$!
+        PIDS+=("$other_pid")
+        other=$(wait_for_window '^xmessage$')
+        activate "$other"
+        stacked_above "$exit_screen" "$other" || fail "the other window rose above the exit screen"
+        kill "$other_pid"
+    fi
+
+    press "$exit_screen" alt+x
+    wait_for_exit "$pid"
+    [ "$EXIT_STATUS" -eq 0 ] || fail "ended with status $EXIT_STATUS (start $start)"
+    expect_quiet_stderr
+done
+echo "window manager $manager: ok"
