@@ -416,6 +416,17 @@ activate() {
     fail "window $1 could not be activated"
 }
 
+# names_desktop_entry WINDOW WHAT: the window names the program's desktop
+# entry the ways X window managers look for it.
+names_desktop_entry() {
+    local property seen
+    for property in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
+        seen=$(xprop -id "$1" "$property")
+        [ "$seen" = "$property(UTF8_STRING) = \"com.velmora.Gemscry\"" ] \
+            || fail "$2 names no desktop entry: $seen"
+    done
+}
+
 # window_box WINDOW [frame]: "x y width height" of WINDOW's client area on
 # the screen or, with "frame", of the frame that the window manager draws
 # around it (from the extents it announces in _NET_FRAME_EXTENTS).

@@ -3,8 +3,9 @@
 # desktop: each opens with its frame in the middle of the screen and is then
 # left where the user puts it; none can be resized or maximised, whether the
 # manager is asked or the window is; the About box is modal over the main
-# window, which takes no click while it is open; and the exit screen stays
-# above a window that is activated and raised after it.
+# window, which takes no click while it is open; the exit screen stays
+# above a window that is activated and raised after it; and every window
+# names the program's desktop entry.
 source "$(dirname "$0")/harness.sh"
 harness_init "$1"
 PROBE=$(dirname "$2")/windowprobe
@@ -40,6 +41,7 @@ start_gemscry
 pid=$LAST_PID
 main=$(wait_for_window '^Gemscry v1\.10$')
 wait_centred "$main" "the main window" frame
+names_desktop_entry "$main" "the main window"
 expect_fixed "$main" "the main window"
 
 # Moved by the user, it stays put, also once it has been activated again.
@@ -58,6 +60,7 @@ sleep 0.3
 menu_pick "$main" h a
 about=$(wait_for_new_window '^Gemscry v1\.10$' "$main") || fail "the About box did not open"
 wait_centred "$about" "the About box" frame
+names_desktop_entry "$about" "the About box"
 expect_fixed "$about" "the About box"
 xprop -id "$about" WM_TRANSIENT_FOR | grep -q "# $(hex "$main")\$" \
     || fail "the About box is not transient for the main window: $(xprop -id "$about" WM_TRANSIENT_FOR)"
@@ -100,6 +103,7 @@ stacked_above "$other" "$main" || fail "the other window did not rise above the 
 # ... but not above the exit screen.
 exit_screen=$(open_exit_screen "$main")
 wait_centred "$exit_screen" "the exit screen" frame
+names_desktop_entry "$exit_screen" "the exit screen"
 expect_fixed "$exit_screen" "the exit screen"
 xprop -id "$exit_screen" _NET_WM_STATE | grep -qw _NET_WM_STATE_ABOVE || fail "the exit screen is not kept above"
 activate "$other"

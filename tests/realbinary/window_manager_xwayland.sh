@@ -27,17 +27,14 @@ desktop_id=com.velmora.Gemscry
 # the desktop entry and is kept above exactly when "above" is given; under
 # KWin, KWin's own view of the window agrees.
 check_window() {
-    local window=$1 what=$2 above=false property seen frame
+    local window=$1 what=$2 above=false seen frame
     [ "${3:-}" = above ] && above=true
     # Without a title bar there is no frame size to get wrong (KWin draws
     # none when its decoration plugin is missing).
     read -r _ _ top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0"
     [ "$top" -gt 0 ] || fail "$what has no title bar: $(xprop -id "$window" _NET_FRAME_EXTENTS)"
     wait_centred "$window" "$what" frame
-    for property in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
-        seen=$(xprop -id "$window" "$property")
-        [ "$seen" = "$property(UTF8_STRING) = \"$desktop_id\"" ] || fail "$what names no desktop entry: $seen"
-    done
+    names_desktop_entry "$window" "$what"
     if xprop -id "$window" _NET_WM_STATE | grep -qw _NET_WM_STATE_ABOVE; then
         [ "$above" = true ] || fail "$what is kept above"
     else
