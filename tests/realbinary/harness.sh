@@ -459,11 +459,24 @@ work_area() {
     fi
 }
 
+# wait_for_frame WINDOW WHAT: waits up to three seconds for the window
+# manager to publish the size of WHAT's frame (_NET_FRAME_EXTENTS), which
+# KWin does only after it has mapped the window.
+wait_for_frame() {
+    local i
+    for i in $(seq 60); do
+        xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= ' && return 0
+        sleep 0.05
+    done
+    fail "$2: the window manager published no frame size"
+}
+
 # wait_centred WINDOW WHAT [frame]: waits up to three seconds for the box of
 # window_box to stand in the middle of the work area, to within a pixel
 # either way; fails with where WHAT stands otherwise.
 wait_centred() {
     local window=$1 what=$2 part=${3:-} area_x area_y area_w area_h box x y w h i
+    [ "$part" != frame ] || wait_for_frame "$window" "$what"
     read -r area_x area_y area_w area_h <<<"$(work_area)"
     for i in $(seq 60); do
         box=$(window_box "$window" $part) || exit 1

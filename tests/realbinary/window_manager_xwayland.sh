@@ -31,6 +31,7 @@ check_window() {
     [ "${3:-}" = above ] && above=true
     # Without a title bar there is no frame size to get wrong (KWin draws
     # none when its decoration plugin is missing).
+    wait_for_frame "$window" "$what"
     read -r _ _ top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0"
     [ "$top" -gt 0 ] || fail "$what has no title bar: $(xprop -id "$window" _NET_FRAME_EXTENTS)"
     wait_centred "$window" "$what" frame
@@ -70,7 +71,10 @@ for start in $(seq "$starts"); do
         other=$(wait_for_window '^xmessage$')
         activate "$other"
         stacked_above "$exit_screen" "$other" || fail "the other window rose above the exit screen"
+        # Gone, it hands the focus on; a key typed meanwhile can go astray.
         kill "$other_pid"
+        wait_until_gone "$other" "the other window"
+        activate "$exit_screen"
     fi
 
     press "$exit_screen" alt+x
