@@ -5,11 +5,12 @@
 # or GNOME's mutter, each headless with XWayland as a desktop runs it: at
 # every start the frames of the main window, the About box and the exit
 # screen open in the middle of the work area, whenever the manager gets
-# round to publishing the frame's size; the exit screen is kept above a
-# window activated after it; and every window names its desktop entry,
-# which KWin, asked itself, has tied it to. A frame worked out before the
-# manager has published its size comes out wrong in some starts only, so
-# the program is started several times over.
+# round to publishing the frame's size; a window the user has moved stays
+# where it was put; the exit screen is kept above a window activated after
+# it; and every window names its desktop entry, which KWin, asked itself,
+# has tied it to. A frame worked out before the manager has published its
+# size comes out wrong in some starts only, so the program is started
+# several times over.
 manager=$1
 shift
 source "$(dirname "$0")/harness.sh"
@@ -27,7 +28,7 @@ desktop_id=com.velmora.Gemscry
 # the desktop entry and is kept above exactly when "above" is given; under
 # KWin, KWin's own view of the window agrees.
 check_window() {
-    local window=$1 what=$2 above=false seen frame
+    local window=$1 what=$2 above=false seen frame top
     [ "${3:-}" = above ] && above=true
     # Without a title bar there is no frame size to get wrong (KWin draws
     # none when its decoration plugin is missing).
@@ -53,6 +54,19 @@ for start in $(seq "$starts"); do
     pid=$LAST_PID
     main=$(wait_for_window '^Gemscry v1\.10$')
     check_window "$main" "the main window (start $start)"
+    if [ "$start" -eq 1 ]; then
+        # Moved by the user, it stays put, also once activated again.
+        xdotool windowmove "$main" 20 40
+        for i in $(seq 40); do
+            moved=$(window_box "$main")
+            [ "${moved%% *}" -lt 100 ] && break
+            sleep 0.05
+        done
+        [ "${moved%% *}" -lt 100 ] || fail "the main window did not move: $moved"
+        activate "$main"
+        sleep 0.3
+        [ "$(window_box "$main")" = "$moved" ] || fail "the main window went back from $moved to $(window_box "$main")"
+    fi
 
     menu_pick "$main" h a
     about=$(wait_for_new_window '^Gemscry v1\.10$' "$main") || fail "the About box did not open (start $start)"
