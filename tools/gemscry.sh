@@ -12,8 +12,8 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${GEMSCRY_BUILD_DIR:-$top/build}"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils python3-pyatspi at-spi2-core dbus-x11 desktop-file-utils appstream appstream-compose dpkg-dev file clang libclang-rt-14-dev x11-xkb-utils openbox wmctrl weston xwayland qt6-wayland python3-xlib lintian debootstrap mutter)
+build_packages=(cmake ninja-build g++ libxcb1-dev qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
+test_packages=(xvfb xauth xdotool x11-utils python3-pyatspi at-spi2-core dbus-x11 desktop-file-utils appstream appstream-compose dpkg-dev file clang libclang-rt-14-dev x11-xkb-utils openbox wmctrl weston xwayland qt6-wayland kwin-wayland kwin-style-breeze mutter python3-xlib lintian debootstrap)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,5 +1,7 @@
 #include "ui/windowgeometry.h"
 
+#include "ui/x11desktop.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -35,11 +37,15 @@ void centreWithMargins(QWidget *window, const QMargins &frame)
     window->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
-// Follows one window from its showing to its first expose. By then any
-// reparenting window manager has put its frame around the window (it does
-// so before it maps it), so the frame's margins are known and the frame is
-// centred. The user cannot have moved a window that has never been seen,
-// and the watch ends there, so the window is never moved after that.
+// Follows one window from its showing until its frame is known, and then
+// centres the frame once. A reparenting window manager has drawn the frame
+// by the window's first expose, but it need not have published its size by
+// then: KWin, for one, maps the window first and publishes the size a
+// moment later. Where the manager publishes frame sizes, the centring
+// therefore waits for the size to be there; elsewhere it takes the margins
+// Qt finds at the first expose. The user cannot have moved a window that
+// has only just been shown, and the window is moved only if it still stands
+// where it stood at the expose; the watch then ends for good.
 class FrameCentring : public QObject
 {
 public:
@@ -62,17 +68,51 @@ protected:
                 deleteLater();
         } else if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed()) {
             m_handle->removeEventFilter(this);
-            const QMargins frame = m_handle->frameMargins();
-            if (!frame.isNull())
-                centreWithMargins(m_window, frame);
-            deleteLater();
+            exposed();
         }
         return false;
     }
 
 private:
+    void exposed()
+    {
+        if (!X11Desktop::managerSupports("_NET_FRAME_EXTENTS")) {
+            centre(m_handle->frameMargins());
+        } else if (const auto extents = X11Desktop::frameExtents(m_handle)) {
+            centre(*extents / m_handle->devicePixelRatio());
+        } else {
+            m_shownAt = m_window->pos();
+            m_watch = new X11Desktop::FrameExtentsWatch(m_handle, [this] { published(); });
+        }
+    }
+
+    void published()
+    {
+        if (m_handle && m_window->pos() == m_shownAt) {
+            if (const auto extents = X11Desktop::frameExtents(m_handle))
+                centre(*extents / m_handle->devicePixelRatio());
+        }
+        finish();
+    }
+
+    void centre(const QMargins &frame)
+    {
+        if (!frame.isNull())
+            centreWithMargins(m_window, frame);
+        finish();
+    }
+
+    void finish()
+    {
+        if (m_watch)
+            m_watch->deleteLater();
+        deleteLater();
+    }
+
     QWidget *m_window;
     QPointer<QWindow> m_handle;
+    QPointer<X11Desktop::FrameExtentsWatch> m_watch;
+    QPoint m_shownAt;
 };
 
 } // namespace

@@ -31,6 +31,12 @@ fail() {
 
 harness_cleanup() {
     local pid
+    # A compositor ends its XWayland server and removes its locks when it
+    # is asked to stop, before the session bus it talks to goes.
+    if [ -n "${COMPOSITOR_PID:-}" ]; then
+        kill -TERM "$COMPOSITOR_PID" 2>/dev/null || true
+        wait "$COMPOSITOR_PID" 2>/dev/null || true
+    fi
     {
         for pid in "${PIDS[@]}"; do kill -KILL "$pid" || true; done
         for pid in "${PIDS[@]}"; do wait "$pid" || true; done
@@ -387,6 +393,40 @@ XML
     fail "openbox did not take the screen: $(cat "$H/openbox.log")"
 }
 
+# hex NUMBER: the number as X tools print window ids.
+hex() { printf '0x%x' "$1"; }
+
+# stacked_above UPPER LOWER: whether UPPER comes after LOWER in the
+# manager's stacking order, which lists the windows bottom first.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n')
+    grep -qx "$(hex "$2")" <<<"$order" || fail "window $2 is not in the stacking order"
+    sed -n "/^$(hex "$2")\$/,\$p" <<<"$order" | grep -qx "$(hex "$1")"
+}
+
+# activate WINDOW: activates and raises WINDOW as a pager or a click would.
+activate() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowactivate "$1"
+    xdotool windowraise "$1"
+    for i in $(seq 40); do
+        xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(hex "$1")\$" && return 0
+        sleep 0.05
+    done
+    fail "window $1 could not be activated"
+}
+
+# names_desktop_entry WINDOW WHAT: the window names the program's desktop
+# entry the ways X window managers look for it.
+names_desktop_entry() {
+    local property seen
+    for property in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
+        seen=$(xprop -id "$1" "$property")
+        [ "$seen" = "$property(UTF8_STRING) = \"com.velmora.Gemscry\"" ] \
+            || fail "$2 names no desktop entry: $seen"
+    done
+}
+
 # window_box WINDOW [frame]: "x y width height" of WINDOW's client area on
 # the screen or, with "frame", of the frame that the window manager draws
 # around it (from the extents it announces in _NET_FRAME_EXTENTS).
@@ -405,24 +445,49 @@ window_box() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+# work_area: "x y width height" of the part of the screen that windows may
+# take, as the window manager publishes it (_NET_WORKAREA, the current
+# desktop's); the whole screen where no manager publishes one.
+work_area() {
+    local area root
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^_NET_WORKAREA(CARDINAL) = //p' | tr -d ,)
+    if [ -n "$area" ]; then
+        cut -d' ' -f1-4 <<<"$area"
+    else
+        root=$(xwininfo -root)
+        echo "0 0 $(sed -n 's/^ *Width: *//p' <<<"$root") $(sed -n 's/^ *Height: *//p' <<<"$root")"
+    fi
+}
+
+# wait_for_frame WINDOW WHAT: waits up to three seconds for the window
+# manager to publish the size of WHAT's frame (_NET_FRAME_EXTENTS), which
+# KWin does only after it has mapped the window.
+wait_for_frame() {
+    local i
+    for i in $(seq 60); do
+        xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= ' && return 0
+        sleep 0.05
+    done
+    fail "$2: the window manager published no frame size"
+}
+
 # wait_centred WINDOW WHAT [frame]: waits up to three seconds for the box of
-# window_box to stand in the middle of the screen, to within a pixel either
-# way; fails with where WHAT stands otherwise.
+# window_box to stand in the middle of the work area, to within a pixel
+# either way; fails with where WHAT stands otherwise.
 wait_centred() {
-    local window=$1 what=$2 part=${3:-} root screen_w screen_h box x y w h i
-    root=$(xwininfo -root)
-    screen_w=$(sed -n 's/^ *Width: *//p' <<<"$root")
-    screen_h=$(sed -n 's/^ *Height: *//p' <<<"$root")
+    local window=$1 what=$2 part=${3:-} area_x area_y area_w area_h box x y w h i
+    [ "$part" != frame ] || wait_for_frame "$window" "$what"
+    read -r area_x area_y area_w area_h <<<"$(work_area)"
     for i in $(seq 60); do
         box=$(window_box "$window" $part) || exit 1
         read -r x y w h <<<"$box"
         # Twice the distance between the centres, so that odd sizes stay whole.
-        if (( (2 * x + w - screen_w) ** 2 <= 4 && (2 * y + h - screen_h) ** 2 <= 4 )); then
+        if (( (2 * (x - area_x) + w - area_w) ** 2 <= 4 && (2 * (y - area_y) + h - area_h) ** 2 <= 4 )); then
             return 0
         fi
         sleep 0.05
     done
-    fail "$what: ${part:-client area} at $x,$y (${w}x$h) is not centred on the ${screen_w}x$screen_h screen"
+    fail "$what: ${part:-client area} at $x,$y (${w}x$h) is not centred on the work area $area_x,$area_y (${area_w}x$area_h)"
 }
 
 # start_weston [--xwayland]: starts Weston, the reference Wayland compositor,
@@ -452,6 +517,102 @@ start_weston() {
         [ -n "$display" ] || fail "weston started no XWayland: $(cat "$H/weston.log")"
         export DISPLAY=$display
     fi
+}
+
+# xwayland_display ENVFILE WHAT: waits up to ten seconds for a compositor to
+# have started its first client, which wrote its environment to ENVFILE,
+# and for the X window manager to have taken XWayland's screen; then exports
+# the DISPLAY (and XAUTHORITY) that the client was given.
+xwayland_display() {
+    local env=$1 what=$2 i display="" auth=""
+    for i in $(seq 200); do
+        kill -0 "$COMPOSITOR_PID" 2>/dev/null || fail "$what ended at start: $(cat "$H/$what.log")"
+        if [ -s "$env" ]; then
+            display=$(sed -n 's/^DISPLAY=//p' "$env")
+            auth=$(sed -n 's/^XAUTHORITY=//p' "$env")
+            [ -n "$display" ] && DISPLAY=$display XAUTHORITY=$auth xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null \
+                | grep -q 'window id' && break
+        fi
+        sleep 0.05
+    done
+    [ -n "$display" ] || fail "$what started no XWayland: $(cat "$H/$what.log")"
+    export DISPLAY=$display
+    if [ -n "$auth" ]; then export XAUTHORITY=$auth; else unset XAUTHORITY; fi
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$what did not manage XWayland's screen"
+}
+
+# start_kwin: starts KDE's compositor and window manager (KWin) headless on
+# a 1280x1024 output with XWayland, in the test's own runtime folder and on
+# its session bus, and exports the DISPLAY of its XWayland. The installed
+# binary carries a file capability that a container may refuse to run, so a
+# plain copy runs; KWin takes its own platform plugin only under its own
+# file name. Options that a KWin release no longer has are left out.
+start_kwin() {
+    local kwin=/usr/bin/kwin_wayland help flag flags=()
+    [ -x "$kwin" ] || fail "kwin_wayland is not installed"
+    mkdir -p "$H/kwin"
+    cp "$kwin" "$H/kwin/kwin_wayland"
+    help=$("$H/kwin/kwin_wayland" --help 2>&1) || true
+    for flag in --no-lockscreen --no-global-shortcuts --no-kactivities; do
+        grep -q -- "$flag\b" <<<"$help" && flags+=("$flag")
+    done
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KWIN_COMPOSE=Q \
+        QT_LOGGING_RULES='kwin_scripting.debug=true' \
+        "$H/kwin/kwin_wayland" --virtual --xwayland --socket gemscry-kwin --width 1280 --height 1024 \
+        "${flags[@]}" "sh -c 'env >$H/kwin.env.new && mv $H/kwin.env.new $H/kwin.env'" \
+        >"$H/kwin.log" 2>&1 &
+    COMPOSITOR_PID=$!
+    xwayland_display "$H/kwin.env" kwin
+}
+
+# kwin_windows: what KWin itself knows of every window it manages, one line
+# each: the X window id in decimal, the desktop entry it has tied the window
+# to (or "-"), the frame's x, y, width and height, and whether it keeps the
+# window above ("true"/"false"). Asked through KWin's scripting interface
+# on the session bus; KWin prints what the script prints in its log.
+kwin_windows() {
+    local token="q$RANDOM$RANDOM" id i
+    cat >"$H/$token.js" <<JS
+var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (var i = 0; i < list.length; ++i) {
+    var w = list[i], f = w.frameGeometry;
+    print("$token " + w.windowId + " " + (w.desktopFileName || "-") + " " + f.x + " " + f.y + " "
+          + f.width + " " + f.height + " " + w.keepAbove);
+}
+print("$token end");
+JS
+    id=$(dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript "string:$H/$token.js" "string:$token" | awk '{ print $2 }') \
+        || fail "KWin did not load a script"
+    # KWin 5 names a loaded script /<id>; KWin 6 /Scripting/Script<id>.
+    dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" org.kde.kwin.Script.run \
+        >/dev/null 2>&1 \
+        || dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null \
+        || fail "KWin did not run its script"
+    for i in $(seq 100); do
+        grep -q "$token end" "$H/kwin.log" && break
+        sleep 0.05
+    done
+    grep -q "$token end" "$H/kwin.log" || fail "KWin's script printed nothing: $(tail -n 5 "$H/kwin.log")"
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.unloadScript \
+        "string:$token" >/dev/null
+    sed -n "s/.*$token \([0-9].*\)/\1/p" "$H/kwin.log"
+}
+
+# start_mutter: starts GNOME's compositor and window manager (mutter)
+# headless on a 1280x1024 virtual monitor with XWayland, in the test's own
+# runtime folder and on its session bus, and exports the DISPLAY of its
+# XWayland. Mutter runs as long as the command it starts, which waits here
+# until the clean-up ends it.
+start_mutter() {
+    command -v mutter >/dev/null || fail "mutter is not installed"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display gemscry-mutter \
+        -- sh -c "echo \$\$ >$H/mutter.child; env >$H/mutter.env.new && mv $H/mutter.env.new $H/mutter.env && exec sleep 3600" \
+        >"$H/mutter.log" 2>&1 &
+    COMPOSITOR_PID=$!
+    xwayland_display "$H/mutter.env" mutter
+    PIDS+=("$(cat "$H/mutter.child")")
 }
 
 # start_accessibility_bus: an accessibility bus beside the test's session

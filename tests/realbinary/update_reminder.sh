@@ -40,6 +40,8 @@ stop_copy "$LAST_PID"
 start_gemscry third
 box=$(wait_for_window '^Gemscry$')
 [ -z "$(windows_named '^Gemscry v1\.10$')" ] || fail "the main window came before the answer"
+# A message box belongs to the program's desktop entry as its windows do.
+names_desktop_entry "$box" "the question"
 answer_box "$box" Return
 wait_for_window '^Gemscry v1\.10$' >/dev/null
 [ "$("$tool" gemscry get Duration)" = "$today" ] || fail "Duration was not set to today"

@@ -3,14 +3,13 @@
 # desktop: each opens with its frame in the middle of the screen and is then
 # left where the user puts it; none can be resized or maximised, whether the
 # manager is asked or the window is; the About box is modal over the main
-# window, which takes no click while it is open; and the exit screen stays
-# above a window that is activated and raised after it.
+# window, which takes no click while it is open; the exit screen stays
+# above a window that is activated and raised after it; and every window
+# names the program's desktop entry.
 source "$(dirname "$0")/harness.sh"
 harness_init "$1"
 PROBE=$(dirname "$2")/windowprobe
 start_openbox
-
-hex() { printf '0x%x' "$1"; }
 
 # expect_fixed WINDOW WHAT: the window announces one size as its least and
 # greatest, the manager offers neither resizing nor maximising, and a
@@ -38,30 +37,11 @@ expect_fixed() {
     ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED || fail "$what: the manager maximised it"
 }
 
-# stacked_above UPPER LOWER: whether UPPER comes after LOWER in the
-# manager's stacking order, which lists the windows bottom first.
-stacked_above() {
-    local order
-    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n')
-    grep -qx "$(hex "$2")" <<<"$order" || fail "window $2 is not in the stacking order"
-    sed -n "/^$(hex "$2")\$/,\$p" <<<"$order" | grep -qx "$(hex "$1")"
-}
-
-# activate WINDOW: activates and raises WINDOW as a pager or a click would.
-activate() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowactivate "$1"
-    xdotool windowraise "$1"
-    for i in $(seq 40); do
-        xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(hex "$1")\$" && return 0
-        sleep 0.05
-    done
-    fail "window $1 could not be activated"
-}
-
 start_gemscry
 pid=$LAST_PID
 main=$(wait_for_window '^Gemscry v1\.10$')
 wait_centred "$main" "the main window" frame
+names_desktop_entry "$main" "the main window"
 expect_fixed "$main" "the main window"
 
 # Moved by the user, it stays put, also once it has been activated again.
@@ -80,6 +60,7 @@ sleep 0.3
 menu_pick "$main" h a
 about=$(wait_for_new_window '^Gemscry v1\.10$' "$main") || fail "the About box did not open"
 wait_centred "$about" "the About box" frame
+names_desktop_entry "$about" "the About box"
 expect_fixed "$about" "the About box"
 xprop -id "$about" WM_TRANSIENT_FOR | grep -q "# $(hex "$main")\$" \
     || fail "the About box is not transient for the main window: $(xprop -id "$about" WM_TRANSIENT_FOR)"
@@ -122,6 +103,7 @@ stacked_above "$other" "$main" || fail "the other window did not rise above the 
 # ... but not above the exit screen.
 exit_screen=$(open_exit_screen "$main")
 wait_centred "$exit_screen" "the exit screen" frame
+names_desktop_entry "$exit_screen" "the exit screen"
 expect_fixed "$exit_screen" "the exit screen"
 xprop -id "$exit_screen" _NET_WM_STATE | grep -qw _NET_WM_STATE_ABOVE || fail "the exit screen is not kept above"
 activate "$other"

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# window_manager_xwayland.sh kwin|mutter GEMSCRY SETTINGSTOOL
+#
+# The windows on the X window manager of a big Wayland desktop, KDE's KWin
+# or GNOME's mutter, each headless with XWayland as a desktop runs it: at
+# every start the frames of the main window, the About box and the exit
+# screen open in the middle of the work area, whenever the manager gets
+# round to publishing the frame's size; a window the user has moved stays
+# where it was put; the exit screen is kept above a window activated after
+# it; and every window names its desktop entry, which KWin, asked itself,
+# has tied it to. A frame worked out before the manager has published its
+# size comes out wrong in some starts only, so the program is started
+# several times over.
+manager=$1
+shift
+source "$(dirname "$0")/harness.sh"
+harness_init "$1" --no-screen
+
+case "$manager" in
+kwin) start_kwin ;;
+mutter) start_mutter ;;
+*) fail "no such window manager: $manager" ;;
+esac
+starts=6
+desktop_id=com.velmora.Gemscry
+
+# check_window WINDOW WHAT [above]: the frame is centred, the window names
+# the desktop entry and is kept above exactly when "above" is given; under
+# KWin, KWin's own view of the window agrees.
+check_window() {
+    local window=$1 what=$2 above=false seen frame top
+    [ "${3:-}" = above ] && above=true
+    # Without a title bar there is no frame size to get wrong (KWin draws
+    # none when its decoration plugin is missing).
+    wait_for_frame "$window" "$what"
+    read -r _ _ top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0"
+    [ "$top" -gt 0 ] || fail "$what has no title bar: $(xprop -id "$window" _NET_FRAME_EXTENTS)"
+    wait_centred "$window" "$what" frame
+    names_desktop_entry "$window" "$what"
+    if xprop -id "$window" _NET_WM_STATE | grep -qw _NET_WM_STATE_ABOVE; then
+        [ "$above" = true ] || fail "$what is kept above"
+    else
+        [ "$above" = false ] || fail "$what is not kept above: $(xprop -id "$window" _NET_WM_STATE)"
+    fi
+    [ "$manager" = kwin ] || return 0
+    frame=$(window_box "$window" frame)
+    seen=$(kwin_windows | awk -v id="$window" '$1 == id')
+    [ "$seen" = "$window $desktop_id $frame $above" ] \
+        || fail "$what: KWin sees '$seen', not '$window $desktop_id $frame $above'"
+}
+
+for start in $(seq "$starts"); do
+    start_gemscry
+    pid=$LAST_PID
+    main=$(wait_for_window '^Gemscry v1\.10$')
+    check_window "$main" "the main window (start $start)"
+    if [ "$start" -eq 1 ]; then
+        # Moved by the user, it stays put, also once activated again.
+        xdotool windowmove "$main" 20 40
+        for i in $(seq 40); do
+            moved=$(window_box "$main")
+            [ "${moved%% *}" -lt 100 ] && break
+            sleep 0.05
+        done
+        [ "${moved%% *}" -lt 100 ] || fail "the main window did not move: $moved"
+        activate "$main"
+        sleep 0.3
+        [ "$(window_box "$main")" = "$moved" ] || fail "the main window went back from $moved to $(window_box "$main")"
+    fi
+
+    menu_pick "$main" h a
+    about=$(wait_for_new_window '^Gemscry v1\.10$' "$main") || fail "the About box did not open (start $start)"
+    check_window "$about" "the About box (start $start)"
+    press "$about" Escape
+    wait_until_gone "$about" "the About box"
+
+    exit_screen=$(open_exit_screen "$main")
+    check_window "$exit_screen" "the exit screen (start $start)" above
+    if [ "$start" -eq 1 ]; then
+        # Another program's window, activated and raised as a click would,
+        # stays below the exit screen.
+        LC_ALL=C xmessage -geometry 400x200+440+412 "A window activated later" 2>"$H/xmessage.err" &
+        other_pid=$!
+        PIDS+=("$other_pid")
+        other=$(wait_for_window '^xmessage$')
+        activate "$other"
+        stacked_above "$exit_screen" "$other" || fail "the other window rose above the exit screen"
+        # Gone, it hands the focus on; a key typed meanwhile can go astray.
+        kill "$other_pid"
+        wait_until_gone "$other" "the other window"
+        activate "$exit_screen"
+    fi
+
+    press "$exit_screen" alt+x
+    wait_for_exit "$pid"
+    [ "$EXIT_STATUS" -eq 0 ] || fail "ended with status $EXIT_STATUS (start $start)"
+    expect_quiet_stderr
+done
+echo "window manager $manager: ok"
