@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# One entry point for a fresh Debian 12 machine: installs whatever is
+# One entry point for a fresh Debian 12 or 13 machine: installs whatever is
 # missing, builds, then either starts Gemscry or runs every test.
 #
-#   tools/gemscry.sh run    build a Release binary and start it
-#   tools/gemscry.sh test   build and run the whole test suite
+#   tools/gemscry.sh run               build a Release binary and start it
+#   tools/gemscry.sh test [STAGE...]   build and run the whole test suite
+#
+# The stages of `test`, in this order; without any named, all of them:
+#   release    the Release build and every test of it (package checks too)
+#   sanitize   the whole suite again in a build with the sanitizers
+#   fuzz       each libFuzzer target for a minute
+#   debian13   on Debian 12 only: the same command again in a minimal
+#              Debian 13 tree (tools/debian13.sh), with the stages that
+#              GEMSCRY_DEBIAN13_STAGES names (default "release")
+#   packages   nothing but installing what the tests need
 #
 # Run it as root or as a user who may sudo; it only asks apt for packages
 # that are not installed yet, so a second run goes straight to the build.
@@ -13,7 +22,11 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${GEMSCRY_BUILD_DIR:-$top/build}"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils python3-pyatspi at-spi2-core dbus-x11 desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev x11-xkb-utils openbox wmctrl weston xwayland qt6-wayland python3-xlib lintian)
+# Names that exist on Debian 12 and 13 alike: libclang-rt-dev is the
+# runtime of the release's default clang (14 on 12, 19 on 13).
+test_packages=(xvfb xauth xdotool x11-utils python3-pyatspi at-spi2-core dbus-x11 desktop-file-utils appstream dpkg-dev file clang libclang-rt-dev x11-xkb-utils openbox wmctrl weston xwayland qt6-wayland python3-xlib lintian git)
+
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -44,38 +57,67 @@ run)
     exec "$build/gemscry"
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
-    configure_and_build
-    ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)"
+    shift
+    stages=("$@")
+    if [ ${#stages[@]} -eq 0 ]; then
+        stages=(release sanitize fuzz)
+        [ "$release" != 12 ] || stages+=(debian13)
+    fi
+    wants() { [[ " ${stages[*]} " == *" $1 "* ]]; }
+    for stage in "${stages[@]}"; do
+        case $stage in
+        release | sanitize | fuzz | packages) ;;
+        debian13) [ "$release" = 12 ] || { echo "the debian13 stage runs on Debian 12 only" >&2; exit 2; } ;;
+        *) echo "unknown stage: $stage" >&2; exit 2 ;;
+        esac
+    done
+    extra=()
+    wants debian13 && extra+=(debootstrap)
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${extra[@]}"
+
+    if wants release; then
+        configure_and_build
+        ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)"
+    fi
 
     # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer:
     # any report fails the test it shows up in. Now and then LeakSanitizer's
     # tracer crashes on a bogus dynamic-TLS range its own __tls_get_addr hook
     # recorded (seen with both gcc's and clang's runtime on this glibc), so
     # that hook is off; leaks in our code, which has no dynamic TLS, still show.
-    asan="$build-asan"
-    if [ ! -f "$asan/build.ninja" ]; then
-        cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-            -DGEMSCRY_SANITIZE=ON -DGEMSCRY_BUILD_TOOLS=OFF
+    if wants sanitize; then
+        asan="$build-asan"
+        if [ ! -f "$asan/build.ninja" ]; then
+            cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+                -DGEMSCRY_SANITIZE=ON -DGEMSCRY_BUILD_TOOLS=OFF
+        fi
+        cmake --build "$asan"
+        ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 \
+            UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+            LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
+            ctest --test-dir "$asan" --output-on-failure --timeout 300 -j "$(nproc)"
     fi
-    cmake --build "$asan"
-    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 \
-        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
-        ctest --test-dir "$asan" --output-on-failure --timeout 300 -j "$(nproc)"
 
     # The fuzz targets, in a clang tree of their own, all at once for a
     # minute (GEMSCRY_FUZZ_SECONDS).
-    fuzz="$build-fuzz"
-    if [ ! -f "$fuzz/build.ninja" ]; then
-        cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-            -DGEMSCRY_FUZZ=ON -DGEMSCRY_BUILD_TOOLS=OFF -DBUILD_TESTING=OFF
+    if wants fuzz; then
+        fuzz="$build-fuzz"
+        if [ ! -f "$fuzz/build.ninja" ]; then
+            cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+                -DGEMSCRY_FUZZ=ON -DGEMSCRY_BUILD_TOOLS=OFF -DBUILD_TESTING=OFF
+        fi
+        cmake --build "$fuzz" --target gemscry_fuzzers
+        "$top/tests/fuzz/run.sh" "$fuzz" "${GEMSCRY_FUZZ_SECONDS:-60}"
     fi
-    cmake --build "$fuzz" --target gemscry_fuzzers
-    "$top/tests/fuzz/run.sh" "$fuzz" "${GEMSCRY_FUZZ_SECONDS:-60}"
+
+    # The same command on Debian 13, in a tree of its own (tools/debian13.sh).
+    if wants debian13; then
+        read -ra debian13_stages <<<"${GEMSCRY_DEBIAN13_STAGES:-release}"
+        "$top/tools/debian13.sh" "${debian13_stages[@]}"
+    fi
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run | test [release|sanitize|fuzz|debian13|packages]..." >&2
     exit 2
     ;;
 esac

@@ -35,12 +35,18 @@ unused=1000
 while [ -e "/tmp/.X$unused-lock" ] || [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
 start_gemscry_via unreachable env DISPLAY=":$unused"
 read_then_leave unreachable
-# Qt's two lines on the X server it could not reach, and nothing else.
-grep -qx "qt.qpa.xcb: could not connect to display :$unused" "$H/unreachable.err" \
+# Qt's own lines about the X server it could not reach are allowed, each
+# by what it says, however many a Qt release prints (6.4 two, 6.8 three:
+# it also names the cursor library the xcb plugin needs, installed or not);
+# any other line, one of ours above all, fails.
+qt_display_lines=(
+    "qt\.qpa\.xcb: could not connect to display :$unused"
+    'qt\.qpa\.plugin: Could not load the Qt platform plugin "xcb" in "" even though it was found\.'
+    'qt\.qpa\.plugin: From 6\.5\.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin\.'
+)
+grep -qx "${qt_display_lines[0]}" "$H/unreachable.err" \
     || fail "unreachable: Qt did not say that it could not reach :$unused"
-if grep -vx -e "qt.qpa.xcb: could not connect to display :$unused" \
-    -e 'qt.qpa.plugin: Could not load the Qt platform plugin "xcb" in "" even though it was found.' \
-    "$H/unreachable.err" >&2; then
+if grep -vx "${qt_display_lines[@]/#/-e}" "$H/unreachable.err" >&2; then
     fail "unreachable: more on stderr than Qt's lines about the display"
 fi
 echo "wayland_choice: ok"
