@@ -55,6 +55,9 @@ if [ "${1:-}" = --inside ]; then
     mount_at "$root/run" -t tmpfs -o mode=755,nosuid,nodev run
     mount_at "$root/tmp" -t tmpfs -o mode=1777,nosuid,nodev tmp
     mkdir -p -m 755 "$root/run/user" "$root/run/lock"
+    # What systemd-tmpfiles makes at boot: X servers and XWayland put their
+    # sockets there, and Weston's XWayland does not make the folder itself.
+    mkdir -m 1777 "$root/tmp/.X11-unix" "$root/tmp/.ICE-unix"
     mkdir -m 700 "$root/run/user/0"
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 

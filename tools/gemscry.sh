@@ -39,8 +39,19 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # dpkg reports every file of every package: the log is kept in a file
+    # and shown only when something goes wrong.
+    local log
+    log=$(mktemp /tmp/gemscry-apt.XXXXXX)
+    if ! { as_root apt-get update -qq &&
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+        >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "apt could not install: ${missing[*]}" >&2
+        exit 1
+    fi
+    rm -f "$log"
 }
 
 configure_and_build() {
@@ -72,6 +83,9 @@ test)
         esac
     done
     extra=()
+    # llvm brings llvm-symbolizer: sanitizer reports name functions, and
+    # tests/lsan.supp can tell a leak by the function it comes from.
+    wants sanitize && extra+=(llvm)
     wants debian13 && extra+=(debootstrap)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${extra[@]}"
 

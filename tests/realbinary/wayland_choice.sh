@@ -33,7 +33,11 @@ expect_quiet_stderr chosen
 # A display number that no server holds: X servers lock the ones in use.
 unused=1000
 while [ -e "/tmp/.X$unused-lock" ] || [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
-start_gemscry_via unreachable env DISPLAY=":$unused"
+# In a sanitizer build this copy records whole call stacks (Qt has no frame
+# pointers to walk), so that the one leak of Qt's own on this path is known
+# by its frame in Qt (tests/lsan.supp) and any other leak still shows.
+start_gemscry_via unreachable env DISPLAY=":$unused" \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"}
 read_then_leave unreachable
 # Qt's own lines about the X server it could not reach are allowed, each
 # by what it says, however many a Qt release prints (6.4 two, 6.8 three:
