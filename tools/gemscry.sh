@@ -87,11 +87,18 @@ test)
     # tests/lsan.supp can tell a leak by the function it comes from.
     wants sanitize && extra+=(llvm)
     wants debian13 && extra+=(debootstrap)
+    stage_started=$(date +%s)
+    stage_done() {
+        echo "== $1: $(($(date +%s) - stage_started)) s"
+        stage_started=$(date +%s)
+    }
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${extra[@]}"
+    stage_done packages
 
     if wants release; then
         configure_and_build
         ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)"
+        stage_done release
     fi
 
     # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer:
@@ -110,6 +117,7 @@ test)
             UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
             LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
             ctest --test-dir "$asan" --output-on-failure --timeout 300 -j "$(nproc)"
+        stage_done sanitize
     fi
 
     # The fuzz targets, in a clang tree of their own, all at once for a
@@ -122,12 +130,14 @@ test)
         fi
         cmake --build "$fuzz" --target gemscry_fuzzers
         "$top/tests/fuzz/run.sh" "$fuzz" "${GEMSCRY_FUZZ_SECONDS:-60}"
+        stage_done fuzz
     fi
 
     # The same command on Debian 13, in a tree of its own (tools/debian13.sh).
     if wants debian13; then
         read -ra debian13_stages <<<"${GEMSCRY_DEBIAN13_STAGES:-release}"
         "$top/tools/debian13.sh" "${debian13_stages[@]}"
+        stage_done debian13
     fi
     ;;
 *)
