@@ -23,7 +23,8 @@ suite=trixie
 ready="$root/.gemscry-tree-complete"
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo GEMSCRY_DEBIAN13_ROOT="$root" "$0" "$@"
+    exec sudo env GEMSCRY_DEBIAN13_ROOT="$root" ${GEMSCRY_FUZZ_SECONDS:+GEMSCRY_FUZZ_SECONDS="$GEMSCRY_FUZZ_SECONDS"} \
+        "$0" "$@"
 fi
 
 # The inner half: runs as process 1 of its own process namespace, in a
@@ -104,6 +105,8 @@ grep -q '^VERSION_ID="13"' "$root/etc/os-release" || { echo "debian13: $root is 
 # changed.
 src="$root/src/gemscry"
 mkdir -p "$root/src"
+# Run as root through sudo, git would not trust a checkout of the user's.
+git() { command git -c safe.directory='*' "$@"; }
 if git -C "$top" rev-parse -q --verify HEAD >/dev/null 2>&1; then
     [ -d "$src/.git" ] || git clone -q --no-checkout "$top" "$src"
     git -C "$src" fetch -q "$top" HEAD

@@ -47,6 +47,7 @@ qt_display_lines=(
     "qt\.qpa\.xcb: could not connect to display :$unused"
     'qt\.qpa\.plugin: Could not load the Qt platform plugin "xcb" in "" even though it was found\.'
     'qt\.qpa\.plugin: From 6\.5\.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin\.'
+    "${QT_OWN_LINES[@]}"
 )
 grep -qx "${qt_display_lines[0]}" "$H/unreachable.err" \
     || fail "unreachable: Qt did not say that it could not reach :$unused"
