@@ -61,11 +61,59 @@ configure_and_build() {
     cmake --build "$build"
 }
 
+# One stage of the tests, in a shell of its own so that its first failing
+# command ends it and nothing more (see `test` below).
+run_stage() {
+    case $1 in
+    release)
+        configure_and_build
+        ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)"
+        ;;
+    sanitize)
+        # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer:
+        # any report fails the test it shows up in. Now and then LeakSanitizer's
+        # tracer crashes on a bogus dynamic-TLS range its own __tls_get_addr hook
+        # recorded (seen with both gcc's and clang's runtime on this glibc), so
+        # that hook is off; leaks in our code, which has no dynamic TLS, still show.
+        local asan="$build-asan"
+        if [ ! -f "$asan/build.ninja" ]; then
+            cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+                -DGEMSCRY_SANITIZE=ON -DGEMSCRY_BUILD_TOOLS=OFF
+        fi
+        cmake --build "$asan"
+        ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 \
+            UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+            LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
+            ctest --test-dir "$asan" --output-on-failure --timeout 300 -j "$(nproc)"
+        ;;
+    fuzz)
+        # The fuzz targets, in a clang tree of their own, all at once for a
+        # minute (GEMSCRY_FUZZ_SECONDS).
+        local fuzz="$build-fuzz"
+        if [ ! -f "$fuzz/build.ninja" ]; then
+            cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+                -DGEMSCRY_FUZZ=ON -DGEMSCRY_BUILD_TOOLS=OFF -DBUILD_TESTING=OFF
+        fi
+        cmake --build "$fuzz" --target gemscry_fuzzers
+        "$top/tests/fuzz/run.sh" "$fuzz" "${GEMSCRY_FUZZ_SECONDS:-60}"
+        ;;
+    debian13)
+        # The same command on Debian 13, in a tree of its own.
+        local debian13_stages
+        read -ra debian13_stages <<<"${GEMSCRY_DEBIAN13_STAGES:-release}"
+        "$top/tools/debian13.sh" "${debian13_stages[@]}"
+        ;;
+    esac
+}
+
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"
     configure_and_build
     exec "$build/gemscry"
+    ;;
+stage)
+    run_stage "$2"
     ;;
 test)
     shift
@@ -87,57 +135,22 @@ test)
     # tests/lsan.supp can tell a leak by the function it comes from.
     wants sanitize && extra+=(llvm)
     wants debian13 && extra+=(debootstrap)
-    stage_started=$(date +%s)
-    stage_done() {
-        echo "== $1: $(($(date +%s) - stage_started)) s"
-        stage_started=$(date +%s)
-    }
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${extra[@]}"
-    stage_done packages
 
-    if wants release; then
-        configure_and_build
-        ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)"
-        stage_done release
-    fi
-
-    # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer:
-    # any report fails the test it shows up in. Now and then LeakSanitizer's
-    # tracer crashes on a bogus dynamic-TLS range its own __tls_get_addr hook
-    # recorded (seen with both gcc's and clang's runtime on this glibc), so
-    # that hook is off; leaks in our code, which has no dynamic TLS, still show.
-    if wants sanitize; then
-        asan="$build-asan"
-        if [ ! -f "$asan/build.ninja" ]; then
-            cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-                -DGEMSCRY_SANITIZE=ON -DGEMSCRY_BUILD_TOOLS=OFF
-        fi
-        cmake --build "$asan"
-        ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 \
-            UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-            LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
-            ctest --test-dir "$asan" --output-on-failure --timeout 300 -j "$(nproc)"
-        stage_done sanitize
-    fi
-
-    # The fuzz targets, in a clang tree of their own, all at once for a
-    # minute (GEMSCRY_FUZZ_SECONDS).
-    if wants fuzz; then
-        fuzz="$build-fuzz"
-        if [ ! -f "$fuzz/build.ninja" ]; then
-            cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-                -DGEMSCRY_FUZZ=ON -DGEMSCRY_BUILD_TOOLS=OFF -DBUILD_TESTING=OFF
-        fi
-        cmake --build "$fuzz" --target gemscry_fuzzers
-        "$top/tests/fuzz/run.sh" "$fuzz" "${GEMSCRY_FUZZ_SECONDS:-60}"
-        stage_done fuzz
-    fi
-
-    # The same command on Debian 13, in a tree of its own (tools/debian13.sh).
-    if wants debian13; then
-        read -ra debian13_stages <<<"${GEMSCRY_DEBIAN13_STAGES:-release}"
-        "$top/tools/debian13.sh" "${debian13_stages[@]}"
-        stage_done debian13
+    # Every stage runs even when one before it failed, so that one run shows
+    # everything that fails; the command fails at the end if any did.
+    failed=()
+    for stage in release sanitize fuzz debian13; do
+        wants "$stage" || continue
+        started=$(date +%s)
+        status=0
+        "$top/tools/gemscry.sh" stage "$stage" || status=$?
+        echo "== $stage: $(($(date +%s) - started)) s$([ "$status" -eq 0 ] || echo ", FAILED")"
+        [ "$status" -eq 0 ] || failed+=("$stage")
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "failed stages: ${failed[*]}" >&2
+        exit 1
     fi
     ;;
 *)
