@@ -444,6 +444,11 @@ wait_centred() {
 # must not pass without it.
 start_weston() {
     local socket=gemscry-wayland i display=""
+    # In a sanitizer build, copies on Wayland record whole call stacks (the
+    # system's libraries have no frame pointers to walk): Mesa's software
+    # driver, which Qt's EGL support loads and unloads again, leaves a leak
+    # that tests/lsan.supp can only know by Mesa's frames in the stack.
+    [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
     command -v weston >/dev/null || fail "weston is not installed"
     weston --backend=headless-backend.so --socket="$socket" --no-config --idle-time=0 \
         --width=1280 --height=1024 --log="$H/weston.log" "$@" >/dev/null 2>&1 &
