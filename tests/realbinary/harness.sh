@@ -35,7 +35,9 @@ harness_cleanup() {
         for pid in "${PIDS[@]}"; do kill -KILL "$pid" || true; done
         for pid in "${PIDS[@]}"; do wait "$pid" || true; done
     } 2>/dev/null
-    [ -n "${ATSPI_PID:-}" ] && kill -TERM -- "-$ATSPI_PID" 2>/dev/null
+    # The launcher may have gone already with the session bus it served; a
+    # kill that finds nobody must not fail the test that has just passed.
+    [ -z "${ATSPI_PID:-}" ] || kill -TERM -- "-$ATSPI_PID" 2>/dev/null || true
     # Weston ends the XWayland server it started and removes its locks.
     if [ -n "${WESTON_PID:-}" ]; then
         kill -TERM "$WESTON_PID" 2>/dev/null || true
