@@ -16,9 +16,19 @@ import pyatspi
 from gi.repository import GLib
 
 TITLE = "Gemscry v1.10"
-# What a user can act on or type into; labels are read, not reached.
-CONTROL_ROLES = {"push button", "toggle button", "check box", "radio button", "link", "text",
-                 "entry", "menu item", "menu", "combo box", "spin button", "image", "icon"}
+# What a user can act on or type into; labels are read, not reached. Roles
+# are compared as roles: their display names differ between AT-SPI releases
+# (a push button is pyatspi.ROLE_PUSH_BUTTON in 2.46 and "button" in 2.56).
+CONTROL_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                 pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_LINK, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+                 pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_COMBO_BOX,
+                 pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_IMAGE, pyatspi.ROLE_ICON}
+TOP_LEVEL_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG}
+
+
+def spoken(role):
+    """A role as messages name it, the same on every AT-SPI release."""
+    return str(pyatspi.Role(int(role))).removeprefix("ROLE_").lower().replace("_", " ")
 
 
 def fail(message):
@@ -86,37 +96,38 @@ def window(app, role):
     found = []
 
     def look():
-        found[:] = [w for w in top_levels(app) if w.getRoleName() == role]
+        found[:] = [w for w in top_levels(app) if w.getRole() == role]
         return len(found) == 1
 
     if not wait_until(look, 15.0):
-        fail(f"not exactly one showing {role}: {[(w.getRoleName(), w.name) for w in top_levels(app)]}")
+        fail(f"not exactly one showing {spoken(role)}: "
+             f"{[(spoken(w.getRole()), w.name) for w in top_levels(app)]}")
     if found[0].name != TITLE:
-        fail(f"the {role} is named {found[0].name!r}, not by its caption")
+        fail(f"the {spoken(role)} is named {found[0].name!r}, not by its caption")
     return found[0]
 
 
 def check_top_levels(app):
     for w in top_levels(app):
         try:
-            role, name = w.getRoleName(), w.name
+            role, name = w.getRole(), w.name
         except GLib.GError:
             continue  # closed since it was listed
-        if role not in ("frame", "dialog"):
-            fail(f"top level {name!r} has the role {role!r}, not frame or dialog")
+        if role not in TOP_LEVEL_ROLES:
+            fail(f"top level {name!r} has the role {spoken(role)!r}, not frame or dialog")
         if name != TITLE:
-            fail(f"top level of role {role} is named {name!r}")
+            fail(f"top level of role {spoken(role)} is named {name!r}")
 
 
 def controls(win):
     """Every control a user can reach: shown, or a menu entry a menu shows."""
     result = []
     for node in descendants(win):
-        role = node.getRoleName()
+        role = node.getRole()
         focusable = node.getState().contains(pyatspi.STATE_FOCUSABLE)
         if role not in CONTROL_ROLES and not focusable:
             continue
-        if not showing(node) and role not in ("menu item", "menu"):
+        if not showing(node) and role not in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU):
             continue
         result.append(node)
     return result
@@ -125,23 +136,23 @@ def controls(win):
 def check_controls(win):
     seen = {}
     for node in controls(win):
-        role, name = node.getRoleName(), node.name
-        if not role:
+        role, name = node.getRole(), node.name
+        if role in (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN):
             fail(f"a control named {name!r} has no role")
         if not name:
-            fail(f"a {role} in {win.name!r} has no name")
+            fail(f"a {spoken(role)} in {win.name!r} has no name")
         if name in seen and seen[name] != role:
-            fail(f"two controls share the name {name!r}: a {seen[name]} and a {role}")
-        if name in seen and role != "menu item":
-            fail(f"two {role}s share the name {name!r}")
+            fail(f"two controls share the name {name!r}: a {spoken(seen[name])} and a {spoken(role)}")
+        if name in seen and role != pyatspi.ROLE_MENU_ITEM:
+            fail(f"two {spoken(role)}s share the name {name!r}")
         seen[name] = role
     return seen
 
 
 def named(win, role, name):
-    nodes = [n for n in descendants(win) if n.getRoleName() == role and n.name == name]
+    nodes = [n for n in descendants(win) if n.getRole() == role and n.name == name]
     if len(nodes) != 1:
-        fail(f"not exactly one {role} named {name!r} (found {len(nodes)})")
+        fail(f"not exactly one {spoken(role)} named {name!r} (found {len(nodes)})")
     return nodes[0]
 
 
@@ -149,7 +160,7 @@ def act(node, action):
     actions = node.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
     if action not in names:
-        fail(f"{node.getRoleName()} {node.name!r} offers {names}, not {action!r}")
+        fail(f"{spoken(node.getRole())} {node.name!r} offers {names}, not {action!r}")
     actions.doAction(names.index(action))
 
 
@@ -177,21 +188,21 @@ class Browser:
 
 def read_a_reading(win, crystals):
     """Draws a reading by the ball's action, reads it back, and Refresh."""
-    ball = named(win, "push button", "Crystal ball")
+    ball = named(win, pyatspi.ROLE_PUSH_BUTTON, "Crystal ball")
     act(ball, "Press")
     if not wait_until(lambda: ball.name != "Crystal ball"):
         fail("the ball's action drew no reading")
     crystal = ball.name
     if crystal not in crystals:
         fail(f"after the action the ball is named {crystal!r}, not a crystal")
-    labels = [n.name for n in descendants(win) if n.getRoleName() == "label"]
+    labels = [n.name for n in descendants(win) if n.getRole() == pyatspi.ROLE_LABEL]
     if crystal not in labels:
         fail(f"no label reads the crystal's name {crystal!r}")
     if not any(len(t) > 300 and "Gemscry generates" not in t for t in labels):
         fail("no label reads a crystal's description")
     if ball.queryAction().nActions != 0:
         fail("the ball still offers an action during a reading")
-    act(named(win, "push button", "Refresh"), "Press")
+    act(named(win, pyatspi.ROLE_PUSH_BUTTON, "Refresh"), "Press")
     if not wait_until(lambda: ball.name == "Crystal ball"):
         fail("Refresh did not bring the ball back")
     print(f"main window: drew {crystal} and put the ball back")
@@ -199,14 +210,14 @@ def read_a_reading(win, crystals):
 
 def walk_main(app, browser, crystals):
     check_top_levels(app)
-    win = window(app, "frame")
+    win = window(app, pyatspi.ROLE_FRAME)
     names = check_controls(win)
     print(f"main window: {len(names)} named controls")
     read_a_reading(win, crystals)
 
     # One promotional link, the one in front; its twin is out of the tree.
     promotions = {"Co-branding offer": "?page=co-brand", "Home business opportunity": "?page=fully-branded"}
-    links = [n for n in descendants(win) if n.getRoleName() == "link"]
+    links = [n for n in descendants(win) if n.getRole() == pyatspi.ROLE_LINK]
     shown = [n for n in links if n.name in promotions]
     if len(shown) != 1:
         fail(f"{len(shown)} promotional links are reachable: {[n.name for n in shown]}")
@@ -216,9 +227,9 @@ def walk_main(app, browser, crystals):
 
     for entry, page in (("Online Help", "?page=help-web-page"), ("Visit Us Online", "?page=home-page"),
                         ("Check for Software Update", "?page=download-web-page"), ("Donate", "?page=donate")):
-        browser.expect(lambda: act(named(win, "menu item", entry), "Press"), page, f"menu entry {entry!r}")
+        browser.expect(lambda: act(named(win, pyatspi.ROLE_MENU_ITEM, entry), "Press"), page, f"menu entry {entry!r}")
     # Switched off as built: hidden, and without an action a reader could use.
-    hidden = [n for n in descendants(win) if n.getRoleName() == "menu item" and n.name == "Make Money Online"]
+    hidden = [n for n in descendants(win) if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Make Money Online"]
     if any(n.queryAction().nActions for n in hidden):
         before = len(browser.lines())
         act(hidden[0], hidden[0].queryAction().getName(0))
@@ -230,51 +241,51 @@ def walk_main(app, browser, crystals):
 
 def walk_about(app, browser):
     check_top_levels(app)
-    box = window(app, "dialog")
+    box = window(app, pyatspi.ROLE_DIALOG)
     names = check_controls(box)
     print(f"About box: {len(names)} named controls")
-    browser.expect(lambda: act(named(box, "link", "Click here to visit Velmora"), "Press"),
+    browser.expect(lambda: act(named(box, pyatspi.ROLE_LINK, "Click here to visit Velmora"), "Press"),
                    "?page=home-page", "the home-page link")
-    browser.expect(lambda: act(named(box, "link", "Click here for more details."), "Press"),
+    browser.expect(lambda: act(named(box, pyatspi.ROLE_LINK, "Click here for more details."), "Press"),
                    "?page=fully-branded", "the details link")
-    act(named(box, "push button", "OK"), "Press")
-    if not wait_until(lambda: not [w for w in top_levels(app) if w.getRoleName() == "dialog"]):
+    act(named(box, pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
+    if not wait_until(lambda: not [w for w in top_levels(app) if w.getRole() == pyatspi.ROLE_DIALOG]):
         fail("OK did not close the About box")
     print("About box: both links opened their pages and OK closed it")
 
 
 def walk_exit(app, browser):
     check_top_levels(app)
-    win = window(app, "frame")
+    win = window(app, pyatspi.ROLE_FRAME)
     names = check_controls(win)
     prompts = ["Your Name", "Your Email Address", "Friend's Name", "Friend's Email Address", "Your Message"]
     for prompt in prompts:
-        if names.get(prompt) != "text":
+        if names.get(prompt) != pyatspi.ROLE_TEXT:
             fail(f"no text field named {prompt!r}")
     print(f"exit screen: {len(names)} named controls, the five fields among them")
 
-    check = named(win, "check box", "Click Here To Visit Velmora Now")
+    check = named(win, pyatspi.ROLE_CHECK_BOX, "Click Here To Visit Velmora Now")
     browser.expect(lambda: act(check, "Toggle"), "?page=home-page", "the tick box")
     if not wait_until(lambda: not check.getState().contains(pyatspi.STATE_CHECKED)):
         fail("the tick box stayed ticked")
-    browser.expect(lambda: act(named(win, "link", "Click Here To Visit Velmora Softwares"), "Press"),
+    browser.expect(lambda: act(named(win, pyatspi.ROLE_LINK, "Click Here To Visit Velmora Softwares"), "Press"),
                    "?page=velmorasoftwares", "the programs link")
 
     values = {"Your Name": "Ann", "Your Email Address": "ann@x.example",
               "Friend's Name": "Bo", "Friend's Email Address": "bo@y.example"}
     for prompt, value in values.items():
-        field = named(win, "text", prompt)
+        field = named(win, pyatspi.ROLE_TEXT, prompt)
         field.queryEditableText().setTextContents(value)
         if field.name != prompt:
             fail(f"the field {prompt!r} is named {field.name!r} once it holds input")
-    address = browser.expect(lambda: act(named(win, "push button", "Refer A Friend Now"), "Press"),
+    address = browser.expect(lambda: act(named(win, pyatspi.ROLE_PUSH_BUTTON, "Refer A Friend Now"), "Press"),
                              "/gemscry/", "Refer A Friend Now")
     if "?page=vlsw-refer-a-friend&taf1=Ann&taf2=ann@x.example&" not in address:
         fail(f"the referral went out as {address}")
     print("exit screen: tick box, link and referral worked through their actions")
 
     try:
-        act(named(win, "push button", "Exit"), "Press")
+        act(named(win, pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press")
     except Exception:  # the program may end before it answers
         pass
 
@@ -283,7 +294,7 @@ def main():
     mode = sys.argv[1]
     app = find_app()
     if mode == "reading":
-        read_a_reading(window(app, "frame"), set(sys.argv[2:]))
+        read_a_reading(window(app, pyatspi.ROLE_FRAME), set(sys.argv[2:]))
         return
     browser = Browser(sys.argv[2])
     if mode == "main":

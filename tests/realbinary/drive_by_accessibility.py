@@ -12,6 +12,7 @@ to see."""
 import sys
 import time
 
+import pyatspi
 from gi.repository import GLib
 
 from accessibility import descendants, find_app
@@ -42,7 +43,7 @@ def press(node, what):
 
 
 def is_button(name):
-    return lambda n: n.getRoleName() == "push button" and n.name == name
+    return lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == name
 
 
 def close_main(app):
@@ -50,7 +51,7 @@ def close_main(app):
     # every reading.
     wait_for(app, "main window", is_button("Refresh"))
     exit_entry = wait_for(app, "File > Exit entry",
-                          lambda n: n.getRoleName() == "menu item" and n.name == "Exit")
+                          lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Exit")
     press(exit_entry, "File > Exit")
     wait_for(app, "exit screen", is_button("Refer A Friend Now"))
     end = time.time() + 5

@@ -41,7 +41,9 @@ harness_cleanup() {
         for pid in "${PIDS[@]}"; do kill -KILL "$pid" || true; done
         for pid in "${PIDS[@]}"; do wait "$pid" || true; done
     } 2>/dev/null
-    [ -n "${ATSPI_PID:-}" ] && kill -TERM -- "-$ATSPI_PID" 2>/dev/null
+    # The launcher may have gone already with the session bus it served; a
+    # kill that finds nobody must not fail the test that has just passed.
+    [ -z "${ATSPI_PID:-}" ] || kill -TERM -- "-$ATSPI_PID" 2>/dev/null || true
     # Weston ends the XWayland server it started and removes its locks.
     if [ -n "${WESTON_PID:-}" ]; then
         kill -TERM "$WESTON_PID" 2>/dev/null || true
@@ -194,10 +196,21 @@ wait_for_exit() {
     fail "process $pid still running after ${limit}s"
 }
 
+# Lines that Qt may print on a copy's stderr about something other than the
+# program, each a pattern of the whole line; expect_quiet_stderr lets them
+# pass by what they say, however many there are (start_accessibility_bus
+# adds one).
+QT_OWN_LINES=()
+
 # The copy may print nothing on stderr but what the test allows.
 expect_quiet_stderr() {
-    local name=${1:-gemscry}
-    if [ -s "$H/$name.err" ]; then
+    local name=${1:-gemscry} ours
+    [ -s "$H/$name.err" ] || return 0
+    ours=$(cat "$H/$name.err")
+    if [ ${#QT_OWN_LINES[@]} -gt 0 ]; then
+        ours=$(grep -vx "${QT_OWN_LINES[@]/#/-e}" "$H/$name.err" || true)
+    fi
+    if [ -n "$ours" ]; then
         cat "$H/$name.err" >&2
         fail "$name wrote to stderr"
     fi
@@ -623,6 +636,11 @@ start_accessibility_bus() {
     setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     ATSPI_PID=$!
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+    # A reader that walks the tree while a window closes can ask for one of
+    # its objects just after it has gone; Qt answers with an error and logs
+    # this line (seen with Qt 6.8). It is about the reader's question, not
+    # about anything the program did.
+    QT_OWN_LINES+=('qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/[0-9]*"')
 }
 
 # read_by_accessibility SETTINGSTOOL: draws a reading by the crystal ball's

@@ -32,9 +32,15 @@ depends=$(field Depends)
 # One "name [(version)]" per line, alternatives split too.
 depends_lines=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ *$//')
 depends_on() { grep -Eq "^$1( \\(.*\\))?\$" <<<"$depends_lines"; }
-# The Qt libraries come from dpkg-shlibdeps, which always adds a version.
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -Eq "^$lib \\(>= [0-9.]+\\)\$" <<<"$depends_lines" \
+# The Qt libraries come from dpkg-shlibdeps, which always adds a version,
+# and name the packages that hold the libraries the binary links on the
+# release it was built on (Debian 12's libqt6core6 is libqt6core6t64 on 13).
+for soname in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+    library=$(ldd "$build/gemscry" | awk -v s="$soname" '$1 == s { print $3 }')
+    [ -n "$library" ] || fail "the built binary does not link $soname"
+    lib=$(dpkg-query -S "$(readlink -f "$library")" | sed -n 's/:.*//p' | head -n 1)
+    [ -n "$lib" ] || fail "no installed package holds $library"
+    grep -Eq "^$lib \\(>= [0-9][0-9A-Za-z.~+:-]*\\)\$" <<<"$depends_lines" \
         || fail "Depends lacks a versioned $lib: $depends"
 done
 # What the program runs or draws with but does not link: the opener it hands

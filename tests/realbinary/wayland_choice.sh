@@ -33,14 +33,25 @@ expect_quiet_stderr chosen
 # A display number that no server holds: X servers lock the ones in use.
 unused=1000
 while [ -e "/tmp/.X$unused-lock" ] || [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
-start_gemscry_via unreachable env DISPLAY=":$unused"
+# In a sanitizer build this copy records whole call stacks (Qt has no frame
+# pointers to walk), so that the one leak of Qt's own on this path is known
+# by its frame in Qt (tests/lsan.supp) and any other leak still shows.
+start_gemscry_via unreachable env DISPLAY=":$unused" \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"}
 read_then_leave unreachable
-# Qt's two lines on the X server it could not reach, and nothing else.
-grep -qx "qt.qpa.xcb: could not connect to display :$unused" "$H/unreachable.err" \
+# Qt's own lines about the X server it could not reach are allowed, each
+# by what it says, however many a Qt release prints (6.4 two, 6.8 three:
+# it also names the cursor library the xcb plugin needs, installed or not);
+# any other line, one of ours above all, fails.
+qt_display_lines=(
+    "qt\.qpa\.xcb: could not connect to display :$unused"
+    'qt\.qpa\.plugin: Could not load the Qt platform plugin "xcb" in "" even though it was found\.'
+    'qt\.qpa\.plugin: From 6\.5\.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin\.'
+    "${QT_OWN_LINES[@]}"
+)
+grep -qx "${qt_display_lines[0]}" "$H/unreachable.err" \
     || fail "unreachable: Qt did not say that it could not reach :$unused"
-if grep -vx -e "qt.qpa.xcb: could not connect to display :$unused" \
-    -e 'qt.qpa.plugin: Could not load the Qt platform plugin "xcb" in "" even though it was found.' \
-    "$H/unreachable.err" >&2; then
+if grep -vx "${qt_display_lines[@]/#/-e}" "$H/unreachable.err" >&2; then
     fail "unreachable: more on stderr than Qt's lines about the display"
 fi
 echo "wayland_choice: ok"
