@@ -74,6 +74,12 @@ frmMain::frmMain(Program &program, QWidget *parent)
     connect(ui.mnuMakeMoney, &QAction::visibleChanged, this,
             [this] { ui.mnuMakeMoney->setEnabled(ui.mnuMakeMoney->isVisible()); });
 
+    // The ball has the lowest tab index of the window, so the window opens
+    // with the focus on it. The focus chain alone does not say so: Refresh
+    // is made first (it lies below the ball), and the tab order only makes
+    // the two alternate, so a window left to Qt would open on Refresh.
+    ui.picCrystal->setFocus(Qt::OtherFocusReason);
+
     new FormLifetime(m_program, this, [this] { Form_Unload(); });
     Form_Load();
     WindowGeometry::centreOnScreen(this);

@@ -269,6 +269,38 @@ private Q_SLOTS:
             QVERIFY2(a->shortcut().isEmpty() && !a->isCheckable(), qPrintable(a->objectName()));
     }
 
+    // A separator is a plain line: no caption is drawn beside it, and a
+    // screen reader meets a separator with nothing to read, not an entry "-".
+    void helpSeparatorsAreBareLines()
+    {
+        QMenu *help = m_window->findChild<QMenu *>(QStringLiteral("mnuHelp"));
+        QVERIFY(help);
+        QStringList separators;
+        for (QAction *a : help->actions()) {
+            if (a->isSeparator()) {
+                separators << a->objectName();
+                QVERIFY2(a->text().isEmpty(), qPrintable(a->objectName() + QLatin1Char('=') + a->text()));
+            }
+        }
+        QCOMPARE(separators, (QStringList{"mnuSep1", "mnuSep2"}));
+
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(help);
+        QVERIFY(menu);
+        QStringList roles;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface *entry = menu->child(i);
+            const bool separator = entry->role() == QAccessible::Separator;
+            roles << (separator ? QStringLiteral("separator") : entry->text(QAccessible::Name));
+            if (separator) {
+                QCOMPARE(entry->text(QAccessible::Name), QString());
+                QVERIFY(entry->actionInterface() == nullptr
+                        || entry->actionInterface()->actionNames().isEmpty());
+            }
+        }
+        QCOMPARE(roles, (QStringList{"Online Help", "Visit Us Online", "separator",
+                                     "Check for Software Update", "separator", "About Software"}));
+    }
+
     void altDCarriesOutDonate()
     {
         m_window->activateWindow();
@@ -367,6 +399,17 @@ private Q_SLOTS:
             QVERIFY(!w->cursor().pixmap().isNull());
             QCOMPARE(w->cursor().pixmap().toImage(), Pictures::handCursor().pixmap().toImage());
         }
+    }
+
+    void firstFocusIsTheBall()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QCOMPARE(QApplication::focusWidget(), picture());
+        // A draw disables the ball, which hands the focus on to Refresh.
+        m_runtime.randomValues = {0.0f};
+        QTest::keyClick(picture(), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdRefresh"));
     }
 
     void focusMovesBetweenBallAndRefreshOnly()
