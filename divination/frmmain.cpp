@@ -33,6 +33,7 @@ frmMain::frmMain(Program &program, QWidget *parent)
     , m_runtime(program.runtime())
 {
     ui.setupUi(this);
+    m_announcer = new Announcer(ui.centralwidget);
     prepareWindow(this, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                             | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(BuildFacts::Caption));
@@ -88,7 +89,7 @@ frmMain::frmMain(Program &program, QWidget *parent)
 void frmMain::Form_Load()
 {
     // A window just made shows the ball, as Refresh leaves it.
-    cmdRefresh_Click();
+    showBall();
 }
 
 void frmMain::setCrystalName(const QString &name)
@@ -109,10 +110,22 @@ void frmMain::picCrystal_Click()
     ui.lblCrystalDesc->setText(QString::fromLatin1(crystal.description));
     ui.picCrystal->setPicture(m_img.picture(crystal.picture()));
     ui.picCrystal->setAccessibleName(QString::fromLatin1(crystal.name));
+    // Disabling the ball hands the focus on to Refresh, which a screen
+    // reader speaks first; the reading is told after it, not cut off by it.
     ui.picCrystal->setEnabled(false);
+    m_announcer->announce(QString::fromLatin1(crystal.name) + QStringLiteral(". ")
+                          + QString::fromLatin1(crystal.description));
 }
 
 void frmMain::cmdRefresh_Click()
+{
+    showBall();
+    // Refresh keeps the focus, so nothing else would tell a blind user
+    // that the ball is there again.
+    m_announcer->announce(QStringLiteral("The crystal ball is back."));
+}
+
+void frmMain::showBall()
 {
     setCrystalName(QString());
     ui.lblCrystalDesc->setText(QStringLiteral(

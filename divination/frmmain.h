@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "ui/announcer.h"
 #include "ui/imagelist.h"
 #include "ui_frmMain.h"
 
@@ -56,10 +57,12 @@ public:
 
 private:
     void setCrystalName(const QString &name);
+    void showBall();
 
     Ui::frmMain ui;
     Program &m_program;
     Runtime &m_runtime;
     ImageList m_img;
+    Announcer *m_announcer;
     int m_nameCentreX = 0;
 };
