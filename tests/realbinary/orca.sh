@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# What a blind user hears: Debian's screen reader Orca runs on the test's own
+# accessibility bus and speaks through a speech-dispatcher whose only voice
+# writes each utterance to a file (its sound goes to libao's null driver, so
+# no sound card is needed). The program is worked with keys alone, and every
+# step waits for what Orca says to it:
+#
+#   start                the crystal ball is spoken first, before Refresh
+#   Space on the ball    the crystal's name as the window shows it, and its
+#                        paragraph
+#   Space on Refresh     the ball is spoken again
+#   the exit screen      each field's name as Tab reaches it; typed text read
+#                        back whole on Shift+Tab; Exit ends with status 0
+#
+# Orca's debug file (--debug-file) is written in blocks, so its last lines
+# can lag by seconds; the voice's file has each utterance as it is spoken.
+# Texts are matched, not role words, which differ between Orca's versions
+# ("push button", "button").
+source "$(dirname "$0")/harness.sh"
+harness_init "$1"
+here=$(dirname "$0")
+settingstool=$2
+
+for tool in orca speech-dispatcher; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+SPOKEN="$H/spoken.txt"
+ORCA_LOG="$H/orca-debug.txt"
+
+# fail with what was heard: the likeliest clue.
+heard_fail() {
+    echo "--- spoken so far:" >&2
+    tr -s ' \n' ' ' <"$SPOKEN" | fold -s -w 100 >&2
+    echo >&2
+    fail "$@"
+}
+
+start_speech() {
+    local conf="$H/speechd" i
+    mkdir -p "$conf/modules" "$H/speechd-log"
+    : >"$SPOKEN"
+    cat >"$conf/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+LogDir "$H/speechd-log"
+CONF
+    # The generic module hands each piece of text to a shell command, quoted
+    # for it; the whole of its voice is one line added to a file.
+    cat >"$conf/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>'$SPOKEN'"
+GenericMaxChunkLength 2000
+AddVoice "en" "MALE1" "file"
+GenericLanguage "en" "en" "utf-8"
+CONF
+    printf 'default_driver=null\n' >"$HOME/.libao"
+    speech-dispatcher --run-single --timeout 0 --config-dir "$conf" \
+        --pid-file "$H/speechd.pid" >"$H/speechd.out" 2>&1 &
+    PIDS+=("$!")
+    for i in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && return 0
+        sleep 0.05
+    done
+    fail "speech-dispatcher did not start: $(cat "$H/speechd.out")"
+}
+
+# Orca writes its default settings on a first start and then speaks; the
+# first words in the file mean it listens to the bus.
+start_orca() {
+    local i
+    orca --replace --debug-file "$ORCA_LOG" >"$H/orca.out" 2>&1 &
+    ORCA_PID=$!
+    PIDS+=("$ORCA_PID")
+    for i in $(seq 300); do
+        [ -s "$SPOKEN" ] && return 0
+        kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended at start: $(tail -n 5 "$H/orca.out")"
+        sleep 0.05
+    done
+    fail "orca said nothing within 15 s: $(tail -n 5 "$H/orca.out")"
+}
+
+# What was spoken since MARK (a byte count of the file), as one line.
+spoken_since() {
+    tail -c "+$(($1 + 1))" "$SPOKEN" | tr -s ' \n' ' '
+}
+
+mark() {
+    wc -c <"$SPOKEN"
+}
+
+# wait_spoken MARK TEXT WHAT: waits until TEXT (any letter case) has been
+# spoken since MARK.
+wait_spoken() {
+    local since=$1 text=$2 what=$3 i
+    for i in $(seq 200); do
+        spoken_since "$since" | grep -qiF -- "$text" && return 0
+        sleep 0.05
+    done
+    heard_fail "$what: \"$text\" was not spoken within 10 s"
+}
+
+# step KEY... : presses keys in the program's window and prints the mark
+# from before them.
+step() {
+    local before
+    before=$(mark)
+    press "$window" "$@"
+    echo "$before"
+}
+
+start_openbox
+start_accessibility_bus
+start_speech
+start_orca
+
+mapfile -t crystals < <("$settingstool" crystals)
+[ "${#crystals[@]}" -eq 31 ] || fail "settingstool did not list the 31 crystals"
+
+since=$(mark)
+start_gemscry
+pid=$LAST_PID
+window=$(wait_for_window '^Gemscry v1\.10$')
+main=$window
+
+# The ball has the focus from the start: it is spoken before Refresh.
+wait_spoken "$since" "Crystal ball" "at start"
+start_text=$(spoken_since "$since")
+before_ball=${start_text%%[Cc]rystal ball*}
+[[ "$before_ball" != *Refresh* ]] || heard_fail "Refresh was spoken before the ball at start"
+
+# Space draws a reading; the focus goes on to Refresh, and the reading is
+# spoken with no further key.
+since=$(step space)
+mapfile -t reading < <(/usr/bin/python3 "$here/drive_by_accessibility.py" shown "${crystals[@]}") \
+    || fail "the window showed no reading"
+name=${reading[0]}
+paragraph_start=${reading[1]:0:60}
+wait_spoken "$since" "$paragraph_start" "after Space on the ball"
+heard=$(spoken_since "$since")
+grep -qF -- "$name" <<<"$heard" || heard_fail "the crystal shown, $name, was not spoken"
+heard_after_name=${heard#*"$name"}
+grep -qF -- "$paragraph_start" <<<"$heard_after_name" \
+    || heard_fail "the paragraph was not spoken after the name $name"
+count=$(grep -oF -- "$paragraph_start" <<<"$heard" | wc -l)
+[ "$count" -eq 1 ] || heard_fail "the paragraph was spoken $count times"
+
+# Refresh keeps the focus; the ball coming back is spoken all the same.
+since=$(step space)
+wait_spoken "$since" "crystal ball" "after Space on Refresh"
+
+# The exit screen, by File > Exit: Alt+F opens the menu, which Orca reads,
+# and X picks Exit. The exit screen's first focus is its Exit button.
+since=$(step alt+f)
+wait_spoken "$since" "Exit" "when the File menu opened"
+since=$(step x)
+for i in $(seq 100); do
+    window=$(windows_named '^Gemscry v1\.10$' | grep -vx "$main" | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.05
+done
+[ -n "$window" ] || fail "the exit screen did not open"
+wait_spoken "$since" "Exit" "when the exit screen opened"
+since=$(step Tab)
+wait_spoken "$since" "Click Here To Visit Velmora Now" "on Tab to the tick box"
+since=$(step Tab)
+wait_spoken "$since" "Gemscry icon" "on Tab to the icon"
+since=$(step Tab)
+wait_spoken "$since" "Your Name" "on Tab to the name field"
+
+# Typed characters are echoed one by one, as Orca's key echo asks; the
+# field then reads back its whole text.
+for key in A n n space L e e; do
+    since=$(mark)
+    xdotool key --clearmodifiers "$key"
+    for i in $(seq 200); do
+        grep -qw -- "$key" <<<"$(spoken_since "$since")" && break
+        sleep 0.05
+    done
+    grep -qw -- "$key" <<<"$(spoken_since "$since")" || heard_fail "the typed key $key was not echoed"
+done
+since=$(step Tab)
+wait_spoken "$since" "Refer A Friend Now" "on Tab to the button"
+since=$(step shift+Tab)
+wait_spoken "$since" "Ann Lee" "on Shift+Tab back to the name field"
+wait_spoken "$since" "Your Name" "on Shift+Tab back to the name field"
+
+since=$(step Tab)
+wait_spoken "$since" "Refer A Friend Now" "on Tab to the button again"
+for field in "Your Email Address" "Friend's Email Address" "Friend's Name" "Your Message"; do
+    since=$(step Tab)
+    wait_spoken "$since" "$field" "on Tab to that field"
+done
+
+# Exit, from the keyboard.
+since=$(step Tab)
+wait_spoken "$since" "Exit" "on Tab to Exit"
+press "$window" space
+wait_for_exit "$pid" 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "Exit ended the program with status $EXIT_STATUS"
+
+# Orca itself stays; it does not end on SIGTERM, so the clean-up ends it
+# by its process id.
+kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended during the test: $(tail -n 5 "$H/orca.out")"
+echo "orca: ok"
