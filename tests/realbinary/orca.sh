@@ -30,6 +30,7 @@ ORCA_LOG="$H/orca-debug.txt"
 
 # fail with what was heard: the likeliest clue.
 heard_fail() {
+    cp -r "$H" /tmp/o15/fail-$$ 2>/dev/null; cp /proc/loadavg /tmp/o15/fail-$$/ 2>/dev/null
     echo "--- spoken so far:" >&2
     tr -s ' \n' ' ' <"$SPOKEN" | fold -s -w 100 >&2
     echo >&2
@@ -66,18 +67,29 @@ CONF
 }
 
 # Orca writes its default settings on a first start and then speaks; the
-# first words in the file mean it listens to the bus.
+# first words in the file mean it listens to the bus. Its debug file is
+# the terminal of a \`script\` session: Python writes a file in blocks but a
+# terminal line by line, so the copy that \`script\` keeps is whole up to the
+# moment a test fails.
 start_orca() {
-    local i
-    orca --replace --debug-file "$ORCA_LOG" >"$H/orca.out" 2>&1 &
-    ORCA_PID=$!
+    local i script_pid
+    script -q -f -e -c "exec orca --replace --debug-file /dev/tty" "$ORCA_LOG" \
+        </dev/null >/dev/null 2>&1 &
+    script_pid=$!
+    PIDS+=("$script_pid")
+    for i in $(seq 300); do
+        ORCA_PID=$(pgrep -P "$script_pid" | head -n 1 || true)
+        [ -n "$ORCA_PID" ] && break
+        sleep 0.05
+    done
+    [ -n "$ORCA_PID" ] || fail "orca did not start"
     PIDS+=("$ORCA_PID")
     for i in $(seq 300); do
         [ -s "$SPOKEN" ] && return 0
-        kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended at start: $(tail -n 5 "$H/orca.out")"
+        kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended at start: $(tail -n 5 "$ORCA_LOG")"
         sleep 0.05
     done
-    fail "orca said nothing within 15 s: $(tail -n 5 "$H/orca.out")"
+    fail "orca said nothing within 15 s: $(tail -n 5 "$ORCA_LOG")"
 }
 
 # What was spoken since MARK (a byte count of the file), as one line.
@@ -90,14 +102,18 @@ mark() {
 }
 
 # wait_spoken MARK TEXT WHAT: waits until TEXT (any letter case) has been
-# spoken since MARK.
+# spoken since MARK. A step takes well under a second on an idle machine;
+# with the processors busy Orca can take ten.
 wait_spoken() {
     local since=$1 text=$2 what=$3 i
-    for i in $(seq 200); do
-        spoken_since "$since" | grep -qiF -- "$text" && return 0
+    for i in $(seq 600); do
+        if spoken_since "$since" | grep -qiF -- "$text"; then
+            echo "$SECONDS s: $what: heard \"$text\""
+            return 0
+        fi
         sleep 0.05
     done
-    heard_fail "$what: \"$text\" was not spoken within 10 s"
+    heard_fail "$what: \"$text\" was not spoken within 30 s"
 }
 
 # step KEY... : presses keys in the program's window and prints the mark
@@ -151,7 +167,19 @@ wait_spoken "$since" "crystal ball" "after Space on Refresh"
 
 # The exit screen, by File > Exit: Alt+F opens the menu, which Orca reads,
 # and X picks Exit. The exit screen's first focus is its Exit button.
-since=$(step alt+f)
+#
+# Alt is held down until Orca has echoed it, as a user holds it, before F
+# is pressed. While a screen reader listens to the keyboard, Qt hands each
+# key to it first and to the window only when it has answered, but a
+# shortcut (Alt+F) goes to the window at once; an Alt answered after the
+# shortcut reaches the menu bar after it, and letting Alt go then toggles
+# the menu bar instead of leaving the File menu open.
+since=$(mark)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool keydown Alt_L
+wait_spoken "$since" "alt" "on pressing Alt"
+xdotool key f
+xdotool keyup Alt_L
 wait_spoken "$since" "Exit" "when the File menu opened"
 since=$(step x)
 for i in $(seq 100); do
@@ -173,7 +201,7 @@ wait_spoken "$since" "Your Name" "on Tab to the name field"
 for key in A n n space L e e; do
     since=$(mark)
     xdotool key --clearmodifiers "$key"
-    for i in $(seq 200); do
+    for i in $(seq 600); do
         grep -qw -- "$key" <<<"$(spoken_since "$since")" && break
         sleep 0.05
     done
@@ -201,5 +229,5 @@ wait_for_exit "$pid" 10
 
 # Orca itself stays; it does not end on SIGTERM, so the clean-up ends it
 # by its process id.
-kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended during the test: $(tail -n 5 "$H/orca.out")"
+kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended during the test: $(tail -n 5 "$ORCA_LOG")"
 echo "orca: ok"
