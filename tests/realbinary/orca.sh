@@ -28,12 +28,13 @@ done
 SPOKEN="$H/spoken.txt"
 ORCA_LOG="$H/orca-debug.txt"
 
-# fail with what was heard: the likeliest clue.
+# fail with what was heard and what Orca was told last: the likeliest clues.
 heard_fail() {
-    cp -r "$H" /tmp/o15/fail-$$ 2>/dev/null; cp /proc/loadavg /tmp/o15/fail-$$/ 2>/dev/null
     echo "--- spoken so far:" >&2
     tr -s ' \n' ' ' <"$SPOKEN" | fold -s -w 100 >&2
     echo >&2
+    echo "--- the last events Orca had from the program:" >&2
+    tr -d '\r' <"$ORCA_LOG" | grep -a 'EVENT MANAGER: .* in \[application | gemscry\]' | tail -n 15 | cut -c1-160 >&2
     fail "$@"
 }
 
