@@ -201,6 +201,40 @@ private Q_SLOTS:
         QVERIFY(m_runtime.opened.first().endsWith(QStringLiteral("?page=home-page")));
     }
 
+    // A screen reader is told the reading when it is drawn and the ball
+    // when it is back, without the focus moving and without a visible mark.
+    void readingAndBallAreAnnounced()
+    {
+        auto *announcer = m_window->findChild<Announcer *>();
+        QVERIFY(announcer);
+        QCOMPARE(announcer->message(), QString()); // nothing at load
+        QCOMPARE(announcer->size(), QSize(0, 0));
+
+        m_runtime.randomValues = {0.0f};
+        QTest::keyClick(picture(), Qt::Key_Space);
+        const CrystalEntry &drawn = CrystalCatalogue::entry(0);
+        const QString reading = QString::fromLatin1(drawn.name) + QStringLiteral(". ")
+            + QString::fromLatin1(drawn.description);
+        QCOMPARE(announcer->message(), reading);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Without announcements: a notification, named by the message and
+        // shown, which is what makes a screen reader speak it.
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), reading);
+        QVERIFY(announcer->isVisible());
+#endif
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        // A click that reaches the disabled ball draws nothing and tells
+        // nothing new.
+        m_runtime.randomValues = {JustBelowOne};
+        m_window->picCrystal_Click();
+        QCOMPARE(announcer->message(), reading);
+
+        m_window->cmdRefresh_Click();
+        QCOMPARE(announcer->message(), QStringLiteral("The crystal ball is back."));
+    }
+
     void linksOpenTheirPages_data()
     {
         QTest::addColumn<QString>("source");

@@ -1,6 +1,9 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
