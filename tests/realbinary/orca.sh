@@ -73,18 +73,16 @@ CONF
 # terminal line by line, so the copy that \`script\` keeps is whole up to the
 # moment a test fails.
 start_orca() {
-    local i script_pid
+    local i
     script -q -f -e -c "exec orca --replace --debug-file /dev/tty" "$ORCA_LOG" \
         </dev/null >/dev/null 2>&1 &
-    script_pid=$!
-    PIDS+=("$script_pid")
+    SCRIPT_PID=$!
     for i in $(seq 300); do
-        ORCA_PID=$(pgrep -P "$script_pid" | head -n 1 || true)
+        ORCA_PID=$(pgrep -P "$SCRIPT_PID" | head -n 1 || true)
         [ -n "$ORCA_PID" ] && break
         sleep 0.05
     done
     [ -n "$ORCA_PID" ] || fail "orca did not start"
-    PIDS+=("$ORCA_PID")
     for i in $(seq 300); do
         [ -s "$SPOKEN" ] && return 0
         kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended at start: $(tail -n 5 "$ORCA_LOG")"
@@ -92,6 +90,29 @@ start_orca() {
     done
     fail "orca said nothing within 15 s: $(tail -n 5 "$ORCA_LOG")"
 }
+
+# Orca does not end on SIGTERM here, so it is killed by its process id;
+# \`script\`, its parent, then reaps it and ends. Killing \`script\` first
+# would leave Orca unreaped, and the next Orca to start would find it.
+stop_orca() {
+    if [ -n "${ORCA_PID:-}" ]; then
+        kill -KILL "$ORCA_PID" 2>/dev/null || true
+        wait "$SCRIPT_PID" 2>/dev/null || true
+    fi
+    harness_cleanup
+}
+trap stop_orca EXIT
+
+# Orca is one per user: a second one refuses to start, and --replace kills
+# every other process of the user named orca. Another user's session is
+# left alone: with an Orca of this user running, the test is skipped.
+others=$(pgrep -u "$(id -u)" -x orca || true)
+for other in $others; do
+    if [ "$(awk '{ print $3 }' "/proc/$other/stat" 2>/dev/null)" != Z ]; then
+        echo "SKIP: Orca is running already for this user (process $other); it is not replaced"
+        exit 77
+    fi
+done
 
 # What was spoken since MARK (a byte count of the file), as one line.
 spoken_since() {
