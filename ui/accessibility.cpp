@@ -128,7 +128,7 @@ void passOnAllBut(QAccessibleEvent *event)
 
 // The program talks to the accessibility bus only once it has found it,
 // a moment after start; a focus set before then, as the main window's on
-// the ball, was told to nobody and a screen reader would stay silent until
+// the ball, is told to nobody, and a screen reader would stay silent until
 // the next key. So the focus is told again when the bus comes up; a screen
 // reader that heard it already hears nothing new.
 class FocusRetold : public QAccessible::ActivationObserver
