@@ -13,7 +13,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${GEMSCRY_BUILD_DIR:-$top/build}"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils python3-pyatspi at-spi2-core dbus-x11 desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev x11-xkb-utils openbox wmctrl weston xwayland qt6-wayland python3-xlib lintian orca speech-dispatcher)
+test_packages=(xvfb xauth xdotool x11-utils python3-pyatspi at-spi2-core dbus-x11 desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev x11-xkb-utils openbox wmctrl weston xwayland qt6-wayland python3-xlib lintian orca speech-dispatcher procps)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
