@@ -1,7 +1,6 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -126,27 +125,6 @@ void passOnAllBut(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(passOnAllBut);
 }
 
-// The program talks to the accessibility bus only once it has found it,
-// a moment after start; a focus set before then, as the main window's on
-// the ball, is told to nobody, and a screen reader would stay silent until
-// the next key. So the focus is told again when the bus comes up; a screen
-// reader that heard it already hears nothing new.
-class FocusRetold : public QAccessible::ActivationObserver
-{
-public:
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (!active)
-            return;
-        QMetaObject::invokeMethod(qApp, [] {
-            if (QWidget *focus = QApplication::focusWidget()) {
-                QAccessibleEvent event(focus, QAccessible::Focus);
-                QAccessible::updateAccessibility(&event);
-            }
-        }, Qt::QueuedConnection);
-    }
-};
-
 } // namespace
 
 namespace Accessibility {
@@ -168,12 +146,6 @@ void install()
 {
     // Qt keeps one copy of a factory however often it is installed.
     QAccessible::installFactory(factory);
-    static FocusRetold retold;
-    static bool observing = false;
-    if (!observing) {
-        QAccessible::installActivationObserver(&retold);
-        observing = true;
-    }
 }
 
 } // namespace Accessibility
