@@ -35,6 +35,7 @@ frmMain::frmMain(Program &program, QWidget *parent)
     , m_runtime(program.runtime())
 {
     ui.setupUi(this);
+    m_announcer = new Announcer(ui.centralwidget);
     prepareWindow(this, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                             | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(BuildFacts::Caption));
@@ -70,6 +71,12 @@ frmMain::frmMain(Program &program, QWidget *parent)
     connect(ui.mnuMakeMoney, &QAction::visibleChanged, this,
             [this] { ui.mnuMakeMoney->setEnabled(ui.mnuMakeMoney->isVisible()); });
 
+    // The ball has the lowest tab index of the window, so the window opens
+    // with the focus on it. The focus chain alone does not say so: Refresh
+    // is made first (it lies below the ball), and the tab order only makes
+    // the two alternate, so a window left to Qt would open on Refresh.
+    ui.picCrystal->setFocus(Qt::OtherFocusReason);
+
     new FormLifetime(m_program, this, [this] { Form_Unload(); });
     Form_Load();
     WindowGeometry::centreOnScreen(this);
@@ -98,7 +105,7 @@ void frmMain::setHandPointers()
 void frmMain::Form_Load()
 {
     // A window just made shows the ball, as Refresh leaves it.
-    cmdRefresh_Click();
+    showBall();
 }
 
 void frmMain::setCrystalName(const QString &name)
@@ -119,10 +126,22 @@ void frmMain::picCrystal_Click()
     ui.lblCrystalDesc->setText(QString::fromLatin1(crystal.description));
     ui.picCrystal->setPicture(m_img.picture(crystal.picture()));
     ui.picCrystal->setAccessibleName(QString::fromLatin1(crystal.name));
+    // Disabling the ball hands the focus on to Refresh, which a screen
+    // reader speaks first; the reading is told after it, not cut off by it.
     ui.picCrystal->setEnabled(false);
+    m_announcer->announce(QString::fromLatin1(crystal.name) + QStringLiteral(". ")
+                          + QString::fromLatin1(crystal.description));
 }
 
 void frmMain::cmdRefresh_Click()
+{
+    showBall();
+    // Refresh keeps the focus, so nothing else would tell a blind user
+    // that the ball is there again.
+    m_announcer->announce(QStringLiteral("The crystal ball is back."));
+}
+
+void frmMain::showBall()
 {
     setCrystalName(QString());
     ui.lblCrystalDesc->setText(QStringLiteral(

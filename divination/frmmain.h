@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "ui/announcer.h"
 #include "ui/imagelist.h"
 #include "ui_frmMain.h"
 
@@ -60,11 +61,13 @@ protected:
 private:
     void setCrystalName(const QString &name);
     void setHandPointers();
+    void showBall();
 
     Ui::frmMain ui;
     Program &m_program;
     Runtime &m_runtime;
     ImageList m_img;
+    Announcer *m_announcer;
     int m_nameCentreX = 0;
     bool m_handPointersSet = false;
 };

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "outreach/modtellafriend.h"
+#include "ui/accessibility.h"
 
 namespace {
 
@@ -93,8 +94,15 @@ bool PromptedField::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn: {
         const auto *focus = static_cast<QFocusEvent *>(event);
-        if (movesBetweenControls(focus))
+        // A screen reader hears of the new focus only once this event has
+        // been handled. Were it told of the prompt being cleared first (a
+        // caret moving in the field), Orca would take the field as focused
+        // without a word and never speak its name. It reads the field
+        // afresh when it hears of the focus, so the clearing goes unsaid.
+        if (movesBetweenControls(focus)) {
+            const Accessibility::Unannounced quiet(m_field);
             GotFocus();
+        }
         // A line edit entered by Tab selects all its text, and the next key
         // would wipe what the user typed there. Entering a field moves
         // neither the caret nor the selection, so the edit is told the

@@ -201,6 +201,40 @@ private Q_SLOTS:
         QVERIFY(m_runtime.opened.first().endsWith(QStringLiteral("?page=home-page")));
     }
 
+    // A screen reader is told the reading when it is drawn and the ball
+    // when it is back, without the focus moving and without a visible mark.
+    void readingAndBallAreAnnounced()
+    {
+        auto *announcer = m_window->findChild<Announcer *>();
+        QVERIFY(announcer);
+        QCOMPARE(announcer->message(), QString()); // nothing at load
+        QCOMPARE(announcer->size(), QSize(0, 0));
+
+        m_runtime.randomValues = {0.0f};
+        QTest::keyClick(picture(), Qt::Key_Space);
+        const CrystalEntry &drawn = CrystalCatalogue::entry(0);
+        const QString reading = QString::fromLatin1(drawn.name) + QStringLiteral(". ")
+            + QString::fromLatin1(drawn.description);
+        QCOMPARE(announcer->message(), reading);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Without announcements: a notification, named by the message and
+        // shown, which is what makes a screen reader speak it.
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), reading);
+        QVERIFY(announcer->isVisible());
+#endif
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        // A click that reaches the disabled ball draws nothing and tells
+        // nothing new.
+        m_runtime.randomValues = {JustBelowOne};
+        m_window->picCrystal_Click();
+        QCOMPARE(announcer->message(), reading);
+
+        m_window->cmdRefresh_Click();
+        QCOMPARE(announcer->message(), QStringLiteral("The crystal ball is back."));
+    }
+
     void linksOpenTheirPages_data()
     {
         QTest::addColumn<QString>("source");
@@ -267,6 +301,38 @@ private Q_SLOTS:
                                     "Check for Software &Update", "-", "&About Software"}));
         for (QAction *a : m_window->findChildren<QAction *>())
             QVERIFY2(a->shortcut().isEmpty() && !a->isCheckable(), qPrintable(a->objectName()));
+    }
+
+    // A separator is a plain line: no caption is drawn beside it, and a
+    // screen reader meets a separator with nothing to read, not an entry "-".
+    void helpSeparatorsAreBareLines()
+    {
+        QMenu *help = m_window->findChild<QMenu *>(QStringLiteral("mnuHelp"));
+        QVERIFY(help);
+        QStringList separators;
+        for (QAction *a : help->actions()) {
+            if (a->isSeparator()) {
+                separators << a->objectName();
+                QVERIFY2(a->text().isEmpty(), qPrintable(a->objectName() + QLatin1Char('=') + a->text()));
+            }
+        }
+        QCOMPARE(separators, (QStringList{"mnuSep1", "mnuSep2"}));
+
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(help);
+        QVERIFY(menu);
+        QStringList roles;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface *entry = menu->child(i);
+            const bool separator = entry->role() == QAccessible::Separator;
+            roles << (separator ? QStringLiteral("separator") : entry->text(QAccessible::Name));
+            if (separator) {
+                QCOMPARE(entry->text(QAccessible::Name), QString());
+                QVERIFY(entry->actionInterface() == nullptr
+                        || entry->actionInterface()->actionNames().isEmpty());
+            }
+        }
+        QCOMPARE(roles, (QStringList{"Online Help", "Visit Us Online", "separator",
+                                     "Check for Software Update", "separator", "About Software"}));
     }
 
     void altDCarriesOutDonate()
@@ -368,6 +434,17 @@ private Q_SLOTS:
             QVERIFY(!w->cursor().pixmap().isNull());
             QCOMPARE(w->cursor().pixmap().toImage(), Pictures::handCursor().pixmap().toImage());
         }
+    }
+
+    void firstFocusIsTheBall()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QCOMPARE(QApplication::focusWidget(), picture());
+        // A draw disables the ball, which hands the focus on to Refresh.
+        m_runtime.randomValues = {0.0f};
+        QTest::keyClick(picture(), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdRefresh"));
     }
 
     void focusMovesBetweenBallAndRefreshOnly()

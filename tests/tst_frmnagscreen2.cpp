@@ -572,6 +572,55 @@ private Q_SLOTS:
         QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Click Here To Visit Velmora Softwares"));
     }
 
+    // Orca reads a field's line by joining the attribute runs of its text;
+    // runs that stop short of the end dropped the last character.
+    void screenReaderReadsAFieldsWholeText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name") << "txtName" << "Ann Lee";
+        QTest::newRow("e-mail") << "txtEmail" << "ann@example.org";
+        QTest::newRow("one character") << "txtFriendName" << "B";
+        QTest::newRow("empty") << "txtFriendEmail" << "";
+    }
+
+    void screenReaderReadsAFieldsWholeText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        open();
+        QWidget *box = field(qPrintable(name));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, text);
+        QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->characterCount(), text.size());
+        QCOMPARE(read->text(0, read->characterCount()), text);
+        QCOMPARE(read->cursorPosition(), text.size());
+        // One run, no attributes, from any offset up to the end.
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            QCOMPARE(read->attributes(offset, &start, &end), QString());
+            QCOMPARE(start, 0);
+            QCOMPARE(end, text.size());
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(read->textAtOffset(qMax(0, int(text.size()) - 1), QAccessible::LineBoundary, &start, &end),
+                 text);
+        if (!text.isEmpty()) {
+            // Each character stands on the field, left to right.
+            const QRect first = read->characterRect(0);
+            const QRect last = read->characterRect(int(text.size()) - 1);
+            const QRect onScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+            QVERIFY(onScreen.contains(first.center()));
+            QVERIFY(onScreen.contains(last.center()));
+            QVERIFY(first.x() <= last.x());
+            QCOMPARE(read->offsetAtPoint(first.center()), 0);
+        }
+    }
+
     void messageIsSentAsTyped()
     {
         open();

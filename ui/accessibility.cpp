@@ -2,8 +2,10 @@
 
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 
+#include "ui/lineeditaccessible.h"
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
 
@@ -98,6 +100,11 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new ClickableAccessible(widget, QAccessible::Button);
     if (className == QLatin1String("LinkLabel"))
         return new ClickableAccessible(widget, QAccessible::Link);
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QLineEdit")
+        && static_cast<QLineEdit *>(widget)->echoMode() == QLineEdit::Normal)
+        return new LineEditAccessible(static_cast<QLineEdit *>(widget));
     if (className == QLatin1String("QFrame"))
         return new FrameAccessible(widget);
     // Asked with the window's own class first, before Qt's generic widget.
@@ -106,9 +113,34 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     return nullptr;
 }
 
+const QObject *unannounced = nullptr;
+QAccessible::UpdateHandler previousHandler = nullptr;
+
+void passOnAllBut(QAccessibleEvent *event)
+{
+    if (event->object() == unannounced)
+        return;
+    QAccessible::installUpdateHandler(previousHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOnAllBut);
+}
+
 } // namespace
 
 namespace Accessibility {
+
+Unannounced::Unannounced(const QObject *object)
+{
+    Q_ASSERT(!unannounced);
+    unannounced = object;
+    previousHandler = QAccessible::installUpdateHandler(passOnAllBut);
+}
+
+Unannounced::~Unannounced()
+{
+    QAccessible::installUpdateHandler(previousHandler);
+    unannounced = nullptr;
+}
 
 void install()
 {

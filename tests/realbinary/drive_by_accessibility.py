@@ -5,6 +5,10 @@ accessibility bus.
   drive_by_accessibility.py find NAME    waits for the button NAME
   drive_by_accessibility.py close-main   File > Exit in the main window; waits
                                          until the exit screen has taken its place
+  drive_by_accessibility.py shown CRYSTAL...
+                                         prints the crystal name that a label of
+                                         the main window shows, then the longest
+                                         label's text (the paragraph), a line each
 
 Exit status 0 when each step was found and taken; a message on stderr
 otherwise. Whether the program then does what it should is for the caller
@@ -68,10 +72,22 @@ def main_window_left(app):
         return True  # still being taken down; look again
 
 
+def shown(app, crystals):
+    def labels():
+        return [n.name for n in descendants(app) if n.getRoleName() == "label"]
+
+    names = wait_for(app, "label with a crystal's name",
+                     lambda n: n.getRoleName() == "label" and n.name in crystals)
+    print(names.name)
+    print(max(labels(), key=len))
+
+
 def main():
     app = find_app("gemscry")
     if sys.argv[1:] == ["close-main"]:
         close_main(app)
+    elif sys.argv[1:2] == ["shown"] and len(sys.argv) > 2:
+        shown(app, set(sys.argv[2:]))
     elif sys.argv[1:2] == ["find"] and len(sys.argv) == 3:
         wait_for(app, f"button {sys.argv[2]!r}", is_button(sys.argv[2]))
     elif sys.argv[1:2] == ["press"] and len(sys.argv) == 3:

@@ -1,0 +1,255 @@
+#!/usr/bin/env bash
+# What a blind user hears: Debian's screen reader Orca runs on the test's own
+# accessibility bus and speaks through a speech-dispatcher whose only voice
+# writes each utterance to a file (its sound goes to libao's null driver, so
+# no sound card is needed). The program is worked with keys alone, and every
+# step waits for what Orca says to it:
+#
+#   start                the crystal ball is spoken first, before Refresh
+#   Space on the ball    the crystal's name as the window shows it, and its
+#                        paragraph
+#   Space on Refresh     the ball is spoken again
+#   the exit screen      each field's name as Tab reaches it; typed text read
+#                        back whole on Shift+Tab; Exit ends with status 0
+#
+# Orca's debug file (--debug-file) is written in blocks, so its last lines
+# can lag by seconds; the voice's file has each utterance as it is spoken.
+# Texts are matched, not role words, which differ between Orca's versions
+# ("push button", "button").
+source "$(dirname "$0")/harness.sh"
+harness_init "$1"
+here=$(dirname "$0")
+settingstool=$2
+
+for tool in orca speech-dispatcher; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+SPOKEN="$H/spoken.txt"
+ORCA_LOG="$H/orca-debug.txt"
+
+# fail with what was heard and what Orca was told last: the likeliest clues.
+heard_fail() {
+    echo "--- spoken so far:" >&2
+    tr -s ' \n' ' ' <"$SPOKEN" | fold -s -w 100 >&2
+    echo >&2
+    echo "--- the last events Orca had from the program:" >&2
+    tr -d '\r' <"$ORCA_LOG" | grep -a 'EVENT MANAGER: .* in \[application | gemscry\]' | tail -n 15 | cut -c1-160 >&2
+    fail "$@"
+}
+
+start_speech() {
+    local conf="$H/speechd" i
+    mkdir -p "$conf/modules" "$H/speechd-log"
+    : >"$SPOKEN"
+    cat >"$conf/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+LogDir "$H/speechd-log"
+CONF
+    # The generic module hands each piece of text to a shell command, quoted
+    # for it; the whole of its voice is one line added to a file.
+    cat >"$conf/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>'$SPOKEN'"
+GenericMaxChunkLength 2000
+AddVoice "en" "MALE1" "file"
+GenericLanguage "en" "en" "utf-8"
+CONF
+    printf 'default_driver=null\n' >"$HOME/.libao"
+    speech-dispatcher --run-single --timeout 0 --config-dir "$conf" \
+        --pid-file "$H/speechd.pid" >"$H/speechd.out" 2>&1 &
+    PIDS+=("$!")
+    for i in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && return 0
+        sleep 0.05
+    done
+    fail "speech-dispatcher did not start: $(cat "$H/speechd.out")"
+}
+
+# Orca writes its default settings on a first start and then speaks; the
+# first words in the file mean it listens to the bus. Its debug file is
+# the terminal of a \`script\` session: Python writes a file in blocks but a
+# terminal line by line, so the copy that \`script\` keeps is whole up to the
+# moment a test fails.
+start_orca() {
+    local i
+    script -q -f -e -c "exec orca --replace --debug-file /dev/tty" "$ORCA_LOG" \
+        </dev/null >/dev/null 2>&1 &
+    SCRIPT_PID=$!
+    for i in $(seq 300); do
+        ORCA_PID=$(pgrep -P "$SCRIPT_PID" | head -n 1 || true)
+        [ -n "$ORCA_PID" ] && break
+        sleep 0.05
+    done
+    [ -n "$ORCA_PID" ] || fail "orca did not start"
+    for i in $(seq 300); do
+        [ -s "$SPOKEN" ] && return 0
+        kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended at start: $(tail -n 5 "$ORCA_LOG")"
+        sleep 0.05
+    done
+    fail "orca said nothing within 15 s: $(tail -n 5 "$ORCA_LOG")"
+}
+
+# Orca does not end on SIGTERM here, so it is killed by its process id;
+# \`script\`, its parent, then reaps it and ends. Killing \`script\` first
+# would leave Orca unreaped, and the next Orca to start would find it.
+stop_orca() {
+    if [ -n "${ORCA_PID:-}" ]; then
+        kill -KILL "$ORCA_PID" 2>/dev/null || true
+        wait "$SCRIPT_PID" 2>/dev/null || true
+    fi
+    harness_cleanup
+}
+trap stop_orca EXIT
+
+# Orca is one per user: a second one refuses to start, and --replace kills
+# every other process of the user named orca. Another user's session is
+# left alone: with an Orca of this user running, the test is skipped.
+others=$(pgrep -u "$(id -u)" -x orca || true)
+for other in $others; do
+    if [ "$(awk '{ print $3 }' "/proc/$other/stat" 2>/dev/null)" != Z ]; then
+        echo "SKIP: Orca is running already for this user (process $other); it is not replaced"
+        exit 77
+    fi
+done
+
+# What was spoken since MARK (a byte count of the file), as one line.
+spoken_since() {
+    tail -c "+$(($1 + 1))" "$SPOKEN" | tr -s ' \n' ' '
+}
+
+mark() {
+    wc -c <"$SPOKEN"
+}
+
+# wait_spoken MARK TEXT WHAT: waits until TEXT (any letter case) has been
+# spoken since MARK. A step takes well under a second on an idle machine;
+# with the processors busy Orca can take ten.
+wait_spoken() {
+    local since=$1 text=$2 what=$3 i
+    for i in $(seq 600); do
+        if spoken_since "$since" | grep -qiF -- "$text"; then
+            echo "$SECONDS s: $what: heard \"$text\""
+            return 0
+        fi
+        sleep 0.05
+    done
+    heard_fail "$what: \"$text\" was not spoken within 30 s"
+}
+
+# step KEY... : presses keys in the program's window and prints the mark
+# from before them.
+step() {
+    local before
+    before=$(mark)
+    press "$window" "$@"
+    echo "$before"
+}
+
+start_openbox
+start_accessibility_bus
+start_speech
+start_orca
+
+mapfile -t crystals < <("$settingstool" crystals)
+[ "${#crystals[@]}" -eq 31 ] || fail "settingstool did not list the 31 crystals"
+
+since=$(mark)
+start_gemscry
+pid=$LAST_PID
+window=$(wait_for_window '^Gemscry v1\.10$')
+main=$window
+
+# The ball has the focus from the start: it is spoken before Refresh.
+wait_spoken "$since" "Crystal ball" "at start"
+start_text=$(spoken_since "$since")
+before_ball=${start_text%%[Cc]rystal ball*}
+[[ "$before_ball" != *Refresh* ]] || heard_fail "Refresh was spoken before the ball at start"
+
+# Space draws a reading; the focus goes on to Refresh, and the reading is
+# spoken with no further key.
+since=$(step space)
+mapfile -t reading < <(/usr/bin/python3 "$here/drive_by_accessibility.py" shown "${crystals[@]}") \
+    || fail "the window showed no reading"
+name=${reading[0]}
+paragraph_start=${reading[1]:0:60}
+wait_spoken "$since" "$paragraph_start" "after Space on the ball"
+heard=$(spoken_since "$since")
+grep -qF -- "$name" <<<"$heard" || heard_fail "the crystal shown, $name, was not spoken"
+heard_after_name=${heard#*"$name"}
+grep -qF -- "$paragraph_start" <<<"$heard_after_name" \
+    || heard_fail "the paragraph was not spoken after the name $name"
+count=$(grep -oF -- "$paragraph_start" <<<"$heard" | wc -l)
+[ "$count" -eq 1 ] || heard_fail "the paragraph was spoken $count times"
+
+# Refresh keeps the focus; the ball coming back is spoken all the same.
+since=$(step space)
+wait_spoken "$since" "crystal ball" "after Space on Refresh"
+
+# The exit screen, by File > Exit: Alt+F opens the menu, which Orca reads,
+# and X picks Exit. The exit screen's first focus is its Exit button.
+#
+# Alt is held down until Orca has echoed it, as a user holds it, before F
+# is pressed. While a screen reader listens to the keyboard, Qt hands each
+# key to it first and to the window only when it has answered, but a
+# shortcut (Alt+F) goes to the window at once; an Alt answered after the
+# shortcut reaches the menu bar after it, and letting Alt go then toggles
+# the menu bar instead of leaving the File menu open.
+since=$(mark)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool keydown Alt_L
+wait_spoken "$since" "alt" "on pressing Alt"
+xdotool key f
+xdotool keyup Alt_L
+wait_spoken "$since" "Exit" "when the File menu opened"
+since=$(step x)
+for i in $(seq 100); do
+    window=$(windows_named '^Gemscry v1\.10$' | grep -vx "$main" | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.05
+done
+[ -n "$window" ] || fail "the exit screen did not open"
+wait_spoken "$since" "Exit" "when the exit screen opened"
+since=$(step Tab)
+wait_spoken "$since" "Click Here To Visit Velmora Now" "on Tab to the tick box"
+since=$(step Tab)
+wait_spoken "$since" "Gemscry icon" "on Tab to the icon"
+since=$(step Tab)
+wait_spoken "$since" "Your Name" "on Tab to the name field"
+
+# Typed characters are echoed one by one, as Orca's key echo asks; the
+# field then reads back its whole text.
+for key in A n n space L e e; do
+    since=$(mark)
+    xdotool key --clearmodifiers "$key"
+    for i in $(seq 600); do
+        grep -qw -- "$key" <<<"$(spoken_since "$since")" && break
+        sleep 0.05
+    done
+    grep -qw -- "$key" <<<"$(spoken_since "$since")" || heard_fail "the typed key $key was not echoed"
+done
+since=$(step Tab)
+wait_spoken "$since" "Refer A Friend Now" "on Tab to the button"
+since=$(step shift+Tab)
+wait_spoken "$since" "Ann Lee" "on Shift+Tab back to the name field"
+wait_spoken "$since" "Your Name" "on Shift+Tab back to the name field"
+
+since=$(step Tab)
+wait_spoken "$since" "Refer A Friend Now" "on Tab to the button again"
+for field in "Your Email Address" "Friend's Email Address" "Friend's Name" "Your Message"; do
+    since=$(step Tab)
+    wait_spoken "$since" "$field" "on Tab to that field"
+done
+
+# Exit, from the keyboard.
+since=$(step Tab)
+wait_spoken "$since" "Exit" "on Tab to Exit"
+press "$window" space
+wait_for_exit "$pid" 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "Exit ended the program with status $EXIT_STATUS"
+
+# Orca itself stays; it does not end on SIGTERM, so the clean-up ends it
+# by its process id.
+kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended during the test: $(tail -n 5 "$ORCA_LOG")"
+echo "orca: ok"
