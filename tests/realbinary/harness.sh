@@ -120,8 +120,14 @@ start_gemscry() {
 }
 
 # windows_named REGEX: ids of the visible windows whose title matches.
+# mutter 44 and later draw the frames of X windows in a client of their own
+# (mutter-x11-frames), whose frame windows carry the framed window's title;
+# they are the window manager's, not the program's, and are left out.
 windows_named() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+    local window
+    for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+        xprop -id "$window" WM_CLASS 2>/dev/null | grep -q '"mutter-x11-frames"' || echo "$window"
+    done
 }
 
 # wait_for_window REGEX [seconds]: prints the id of the first such window.

@@ -17,7 +17,16 @@ source "$(dirname "$0")/harness.sh"
 harness_init "$1" --no-screen
 
 case "$manager" in
-kwin) start_kwin ;;
+kwin)
+    # KWin 6 (Debian 13) is not checked yet: this test asks KWin for its
+    # window list through KWin 5's scripting interface, which KWin 6 answers
+    # with nothing.
+    if kwin_wayland --version 2>/dev/null | grep -q '^kwin [6-9]'; then
+        echo "skipped: $(kwin_wayland --version 2>/dev/null) is not checked yet"
+        exit 77
+    fi
+    start_kwin
+    ;;
 mutter) start_mutter ;;
 *) fail "no such window manager: $manager" ;;
 esac
