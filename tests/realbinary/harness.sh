@@ -435,6 +435,23 @@ activate() {
     fail "window $1 could not be activated"
 }
 
+# expect_stays_where_moved WINDOW WHAT: a window the user moves stays where
+# it was put, also once it has been activated again (a window that centres
+# itself late must not jump back).
+expect_stays_where_moved() {
+    local moved i
+    xdotool windowmove "$1" 20 40
+    for i in $(seq 40); do
+        moved=$(window_box "$1")
+        [ "${moved%% *}" -lt 100 ] && break
+        sleep 0.05
+    done
+    [ "${moved%% *}" -lt 100 ] || fail "$2 did not move: $moved"
+    activate "$1"
+    sleep 0.3
+    [ "$(window_box "$1")" = "$moved" ] || fail "$2 went back from $moved to $(window_box "$1")"
+}
+
 # names_desktop_entry WINDOW WHAT: the window names the program's desktop
 # entry the ways X window managers look for it.
 names_desktop_entry() {

@@ -44,17 +44,7 @@ wait_centred "$main" "the main window" frame
 names_desktop_entry "$main" "the main window"
 expect_fixed "$main" "the main window"
 
-# Moved by the user, it stays put, also once it has been activated again.
-xdotool windowmove "$main" 20 40
-for i in $(seq 40); do
-    moved=$(window_box "$main")
-    [ "${moved%% *}" -lt 100 ] && break
-    sleep 0.05
-done
-[ "${moved%% *}" -lt 100 ] || fail "the main window did not move: $moved"
-activate "$main"
-sleep 0.3
-[ "$(window_box "$main")" = "$moved" ] || fail "the main window went back from $moved to $(window_box "$main")"
+expect_stays_where_moved "$main" "the main window"
 
 # The About box: centred, fixed, transient for the main window and modal.
 menu_pick "$main" h a

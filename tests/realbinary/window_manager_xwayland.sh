@@ -64,17 +64,7 @@ for start in $(seq "$starts"); do
     main=$(wait_for_window '^Gemscry v1\.10$')
     check_window "$main" "the main window (start $start)"
     if [ "$start" -eq 1 ]; then
-        # Moved by the user, it stays put, also once activated again.
-        xdotool windowmove "$main" 20 40
-        for i in $(seq 40); do
-            moved=$(window_box "$main")
-            [ "${moved%% *}" -lt 100 ] && break
-            sleep 0.05
-        done
-        [ "${moved%% *}" -lt 100 ] || fail "the main window did not move: $moved"
-        activate "$main"
-        sleep 0.3
-        [ "$(window_box "$main")" = "$moved" ] || fail "the main window went back from $moved to $(window_box "$main")"
+        expect_stays_where_moved "$main" "the main window"
     fi
 
     menu_pick "$main" h a
