@@ -602,7 +602,7 @@ start_kwin() {
 }
 
 # kwin_windows: what KWin itself knows of every window it manages, one line
-# each: the X window id in decimal, the desktop entry it has tied the window
+# each: the X window id in decimal (KWin 6: "pid" and the process id), the desktop entry it has tied the window
 # to (or "-"), the frame's x, y, width and height, and whether it keeps the
 # window above ("true"/"false"). Asked through KWin's scripting interface
 # on the session bus; KWin prints what the script prints in its log.
@@ -612,7 +612,9 @@ kwin_windows() {
 var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < list.length; ++i) {
     var w = list[i], f = w.frameGeometry;
-    print("$token " + w.windowId + " " + (w.desktopFileName || "-") + " " + f.x + " " + f.y + " "
+    // KWin 6 no longer shows scripts a window's X id: "pid<process id>".
+    var id = w.windowId !== undefined ? w.windowId : "pid" + w.pid;
+    print("$token " + id + " " + (w.desktopFileName || "-") + " " + f.x + " " + f.y + " "
           + f.width + " " + f.height + " " + w.keepAbove);
 }
 print("$token end");
@@ -632,7 +634,7 @@ JS
     grep -q "$token end" "$H/kwin.log" || fail "KWin's script printed nothing: $(tail -n 5 "$H/kwin.log")"
     dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.unloadScript \
         "string:$token" >/dev/null
-    sed -n "s/.*$token \([0-9].*\)/\1/p" "$H/kwin.log"
+    sed -n "s/.*$token \(\(pid\)\?[0-9].*\)/\1/p" "$H/kwin.log"
 }
 
 # start_mutter: starts GNOME's compositor and window manager (mutter)

@@ -86,17 +86,9 @@ expected=$(printf '%s\n' 'new: ID=gemscry-start-1 NAME="Gemscry" SCREEN=0' \
 [ "$messages" = "$expected" ] || fail "the startup messages were: $messages"
 for name in first second third; do expect_quiet_stderr "$name"; done
 
-# Wayland: the token comes back with the main window's surface, after that
-# surface has shown its first picture. libwayland's protocol trace of the
+# Wayland: the token comes back with the main window's surface once that
+# window is shown. libwayland's protocol trace of the
 # program (WAYLAND_DEBUG) shows the requests as they were sent.
-# Not yet on Debian 13 (Qt 6.8, mutter 48): there the token does come back
-# with the main window's surface, but the session did not end within the
-# test's time after it, which is not understood yet. The X11 half above
-# has passed by now; the test reports itself skipped.
-if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" = 13 ]; then
-    echo "startup notification on X11: ok; the Wayland half is not checked on Debian 13 yet"
-    exit 77
-fi
 command -v mutter >/dev/null || fail "mutter is not installed"
 cat >"$H/wayland-client.sh" <<SH
 #!/bin/sh
@@ -112,7 +104,7 @@ chmod +x "$H/wayland-client.sh"
 setsid env -u DISPLAY dbus-run-session -- mutter --wayland --headless --no-x11 \
     --virtual-monitor 1280x1024 -- "$H/wayland-client.sh" >"$H/mutter.log" 2>&1 &
 mutter_session=$!
-trap 'kill -KILL -- "-$mutter_session" 2>/dev/null; harness_cleanup' EXIT
+trap 'kill -KILL -- "-$mutter_session" 2>/dev/null || true; harness_cleanup' EXIT
 activated=""
 for i in $(seq 200); do
     activated=$(grep -E 'xdg_activation_v1[@#][0-9]+\.activate\(' "$H/wayland.trace" 2>/dev/null || true)

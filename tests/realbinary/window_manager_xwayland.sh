@@ -17,16 +17,7 @@ source "$(dirname "$0")/harness.sh"
 harness_init "$1" --no-screen
 
 case "$manager" in
-kwin)
-    # KWin 6 (Debian 13) is not checked yet: this test asks KWin for its
-    # window list through KWin 5's scripting interface, which KWin 6 answers
-    # with nothing.
-    if kwin_wayland --version 2>/dev/null | grep -q '^kwin [6-9]'; then
-        echo "skipped: $(kwin_wayland --version 2>/dev/null) is not checked yet"
-        exit 77
-    fi
-    start_kwin
-    ;;
+kwin) start_kwin ;;
 mutter) start_mutter ;;
 *) fail "no such window manager: $manager" ;;
 esac
@@ -53,7 +44,14 @@ check_window() {
     fi
     [ "$manager" = kwin ] || return 0
     frame=$(window_box "$window" frame)
-    seen=$(kwin_windows | awk -v id="$window" '$1 == id')
+    known=$(kwin_windows)
+    seen=$(awk -v id="$window" '$1 == id' <<<"$known")
+    if [ -z "$seen" ]; then
+        # KWin 6 names a window to scripts by its process only: the
+        # program's window there with this frame, if KWin has one.
+        seen=$(awk -v id="pid$(window_pid "$window")" -v frame="$frame" \
+            '$1 == id && $3 " " $4 " " $5 " " $6 == frame { $1 = "'"$window"'"; print }' <<<"$known")
+    fi
     [ "$seen" = "$window $desktop_id $frame $above" ] \
         || fail "$what: KWin sees '$seen', not '$window $desktop_id $frame $above'"
 }
