@@ -155,6 +155,14 @@ start_orca
 mapfile -t crystals < <("$settingstool" crystals)
 [ "${#crystals[@]}" -eq 31 ] || fail "settingstool did not list the 31 crystals"
 
+# In the sanitizer build this one copy runs without the leak check. With a
+# screen reader listening, Qt 6.4's accessibility bridge holds a copy of
+# each key event until the reader has answered for it, and frees none that
+# is still waiting when the program ends: an 88-byte QKeyEvent made inside
+# Qt Gui, seen now and then after Exit. Which key is still waiting depends
+# only on when Orca answers. Every other sanitizer check stays on, and the
+# accessibility walk runs the same windows with the leak check.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 since=$(mark)
 start_gemscry
 pid=$LAST_PID
