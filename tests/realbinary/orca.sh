@@ -67,52 +67,86 @@ CONF
     fail "speech-dispatcher did not start: $(cat "$H/speechd.out")"
 }
 
+# Orca allows one per user: it finds the others by name among the user's
+# processes, and --replace kills them (without it, it gives way to them). Two
+# test runs side by side would so kill each other's Orca, and a test whose
+# Orca is gone waits in silence. So each test's Orca runs in a process
+# namespace of its own, where it finds no other Orca and no other test's
+# Orca finds it; --kill-child ends everything in it with the launcher. As
+# root that needs nothing more; otherwise an unprivileged user namespace
+# that maps the user to itself, where the system allows one. Where neither
+# is allowed, Orca runs beside the user's processes, and the test is
+# skipped while another Orca of the user runs, so as not to replace it.
+if unshare --pid --fork --mount-proc true 2>/dev/null; then
+    ISOLATE=(unshare --pid --fork --mount-proc --kill-child)
+elif unshare --user --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
+    ISOLATE=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+else
+    ISOLATE=()
+fi
+
 # Orca writes its default settings on a first start and then speaks; the
 # first words in the file mean it listens to the bus. Its debug file is
 # the terminal of a \`script\` session: Python writes a file in blocks but a
 # terminal line by line, so the copy that \`script\` keeps is whole up to the
 # moment a test fails.
 start_orca() {
-    local i
-    script -q -f -e -c "exec orca --replace --debug-file /dev/tty" "$ORCA_LOG" \
+    local i pid
+    "${ISOLATE[@]}" script -q -f -e -c "exec orca --replace --debug-file /dev/tty" "$ORCA_LOG" \
         </dev/null >/dev/null 2>&1 &
-    SCRIPT_PID=$!
+    LAUNCH_PID=$!
+    # Orca is the first process named orca below the launcher.
     for i in $(seq 300); do
-        ORCA_PID=$(pgrep -P "$SCRIPT_PID" | head -n 1 || true)
-        [ -n "$ORCA_PID" ] && break
+        pid=$LAUNCH_PID
+        while pid=$(pgrep -P "$pid" | head -n 1) && [ -n "$pid" ]; do
+            if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = orca ]; then
+                ORCA_PID=$pid
+                break 2
+            fi
+        done
         sleep 0.05
     done
-    [ -n "$ORCA_PID" ] || fail "orca did not start"
+    [ -n "${ORCA_PID:-}" ] || fail "orca did not start"
     for i in $(seq 300); do
         [ -s "$SPOKEN" ] && return 0
-        kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended at start: $(tail -n 5 "$ORCA_LOG")"
+        orca_lives || fail "orca ended at start: $(tail -n 5 "$ORCA_LOG")"
         sleep 0.05
     done
     fail "orca said nothing within 15 s: $(tail -n 5 "$ORCA_LOG")"
 }
 
+orca_lives() {
+    local state
+    state=$(awk '{ print $3 }' "/proc/$ORCA_PID/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
+}
+
 # Orca does not end on SIGTERM here, so it is killed by its process id;
 # \`script\`, its parent, then reaps it and ends. Killing \`script\` first
-# would leave Orca unreaped, and the next Orca to start would find it.
+# would leave Orca unreaped, and the next Orca to start would find it. In a
+# namespace of its own, killing the launcher takes everything in it along.
 stop_orca() {
-    if [ -n "${ORCA_PID:-}" ]; then
-        kill -KILL "$ORCA_PID" 2>/dev/null || true
-        wait "$SCRIPT_PID" 2>/dev/null || true
+    [ -z "${ORCA_PID:-}" ] || kill -KILL "$ORCA_PID" 2>/dev/null || true
+    if [ -n "${LAUNCH_PID:-}" ]; then
+        if [ "${#ISOLATE[@]}" -gt 0 ] || [ -z "${ORCA_PID:-}" ]; then
+            kill -KILL "$LAUNCH_PID" 2>/dev/null || true
+        fi
+        wait "$LAUNCH_PID" 2>/dev/null || true
     fi
     harness_cleanup
 }
 trap stop_orca EXIT
 
-# Orca is one per user: a second one refuses to start, and --replace kills
-# every other process of the user named orca. Another user's session is
-# left alone: with an Orca of this user running, the test is skipped.
-others=$(pgrep -u "$(id -u)" -x orca || true)
-for other in $others; do
-    if [ "$(awk '{ print $3 }' "/proc/$other/stat" 2>/dev/null)" != Z ]; then
-        echo "SKIP: Orca is running already for this user (process $other); it is not replaced"
-        exit 77
-    fi
-done
+# Without a namespace of its own, Orca's --replace would kill every other
+# Orca of the user: with one running, the test is skipped.
+if [ "${#ISOLATE[@]}" -eq 0 ]; then
+    others=$(pgrep -u "$(id -u)" -x orca || true)
+    for other in $others; do
+        if [ "$(awk '{ print $3 }' "/proc/$other/stat" 2>/dev/null)" != Z ]; then
+            echo "SKIP: Orca is running already for this user (process $other); it is not replaced"
+            exit 77
+        fi
+    done
+fi
 
 # What was spoken since MARK (a byte count of the file), as one line.
 spoken_since() {
@@ -133,6 +167,7 @@ wait_spoken() {
             echo "$SECONDS s: $what: heard \"$text\""
             return 0
         fi
+        orca_lives || heard_fail "$what: orca ended before it spoke"
         sleep 0.05
     done
     heard_fail "$what: \"$text\" was not spoken within 30 s"
@@ -233,6 +268,7 @@ for key in A n n space L e e; do
     xdotool key --clearmodifiers "$key"
     for i in $(seq 600); do
         grep -qw -- "$key" <<<"$(spoken_since "$since")" && break
+        orca_lives || heard_fail "orca ended before it echoed $key"
         sleep 0.05
     done
     grep -qw -- "$key" <<<"$(spoken_since "$since")" || heard_fail "the typed key $key was not echoed"
@@ -259,5 +295,5 @@ wait_for_exit "$pid" 10
 
 # Orca itself stays; it does not end on SIGTERM, so the clean-up ends it
 # by its process id.
-kill -0 "$ORCA_PID" 2>/dev/null || fail "orca ended during the test: $(tail -n 5 "$ORCA_LOG")"
+orca_lives || fail "orca ended during the test: $(tail -n 5 "$ORCA_LOG")"
 echo "orca: ok"
