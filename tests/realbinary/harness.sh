@@ -429,7 +429,8 @@ activate() {
     xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowactivate "$1"
     xdotool windowraise "$1"
     for i in $(seq 40); do
-        xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(hex "$1")\$" && return 0
+        # The first of the window ids the manager lists (xfwm4 adds a 0x0).
+        xprop -root _NET_ACTIVE_WINDOW | grep -qE "# $(hex "$1")(,|\$)" && return 0
         sleep 0.05
     done
     fail "window $1 could not be activated"
@@ -642,6 +643,21 @@ JS
 # runtime folder and on its session bus, and exports the DISPLAY of its
 # XWayland. Mutter runs as long as the command it starts, which waits here
 # until the clean-up ends it.
+# Xfce's window manager on the test's Xvfb screen, its compositor off as on
+# a machine without 3D. Its settings come from xfconf over the session bus;
+# with no Xfce session they are xfwm4's defaults.
+start_xfwm4() {
+    local i
+    command -v xfwm4 >/dev/null || fail "xfwm4 is not installed"
+    xfwm4 --compositor=off --sm-client-disable >/dev/null 2>"$H/xfwm4.log" &
+    PIDS+=("$!")
+    for i in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "xfwm4 did not take the screen: $(cat "$H/xfwm4.log")"
+}
+
 start_mutter() {
     command -v mutter >/dev/null || fail "mutter is not installed"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \

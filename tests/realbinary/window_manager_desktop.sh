@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# window_manager_xwayland.sh kwin|mutter GEMSCRY SETTINGSTOOL
+# window_manager_desktop.sh kwin|mutter|xfwm4 GEMSCRY SETTINGSTOOL
 #
-# The windows on the X window manager of a big Wayland desktop, KDE's KWin
-# or GNOME's mutter, each headless with XWayland as a desktop runs it: at
-# every start the frames of the main window, the About box and the exit
-# screen open in the middle of the work area, whenever the manager gets
-# round to publishing the frame's size; a window the user has moved stays
-# where it was put; the exit screen is kept above a window activated after
-# it; and every window names its desktop entry, which KWin, asked itself,
-# has tied it to. A frame worked out before the manager has published its
-# size comes out wrong in some starts only, so the program is started
-# several times over.
+# The windows on the X window managers of the big desktops: KDE's KWin and
+# GNOME's mutter, each headless with XWayland as a desktop runs it, and
+# Xfce's xfwm4 on an X screen. At every start the frames of the main window,
+# the About box and the exit screen open in the middle of the work area,
+# whenever the manager gets round to publishing the frame's size; a window
+# the user has moved stays where it was put; the exit screen is kept above
+# a window activated after it; and every window names its desktop entry,
+# which KWin, asked itself, has tied it to. A frame worked out before the
+# manager has published its size comes out wrong in some starts only, so
+# the program is started several times over.
 manager=$1
 shift
 source "$(dirname "$0")/harness.sh"
-harness_init "$1" --no-screen
-
 case "$manager" in
-kwin) start_kwin ;;
-mutter) start_mutter ;;
+kwin)
+    harness_init "$1" --no-screen
+    start_kwin
+    ;;
+mutter)
+    harness_init "$1" --no-screen
+    start_mutter
+    ;;
+xfwm4)
+    harness_init "$1"
+    start_xfwm4
+    ;;
 *) fail "no such window manager: $manager" ;;
 esac
 starts=6
