@@ -394,7 +394,6 @@ reading_and_refresh() {
 # screen and waits until it manages it. It reads a configuration of the
 # test's own, never a user's or the system's, and is stopped with the rest.
 start_openbox() {
-    local i
     cat >"$H/openbox-rc.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
@@ -405,11 +404,18 @@ start_openbox() {
 XML
     openbox --sm-disable --config-file "$H/openbox-rc.xml" >/dev/null 2>"$H/openbox.log" &
     PIDS+=("$!")
-    for i in $(seq 100); do
+    wait_for_manager openbox
+}
+
+# wait_for_manager NAME: waits until the window manager NAME, started with
+# its stderr in $H/NAME.log, has taken the screen.
+wait_for_manager() {
+    local i
+    for i in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    fail "openbox did not take the screen: $(cat "$H/openbox.log")"
+    fail "$1 did not take the screen: $(cat "$H/$1.log")"
 }
 
 # hex NUMBER: the number as X tools print window ids.
@@ -647,15 +653,10 @@ JS
 # a machine without 3D. Its settings come from xfconf over the session bus;
 # with no Xfce session they are xfwm4's defaults.
 start_xfwm4() {
-    local i
     command -v xfwm4 >/dev/null || fail "xfwm4 is not installed"
     xfwm4 --compositor=off --sm-client-disable >/dev/null 2>"$H/xfwm4.log" &
     PIDS+=("$!")
-    for i in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    fail "xfwm4 did not take the screen: $(cat "$H/xfwm4.log")"
+    wait_for_manager xfwm4
 }
 
 start_mutter() {

@@ -247,12 +247,7 @@ xdotool key f
 xdotool keyup Alt_L
 wait_spoken "$since" "Exit" "when the File menu opened"
 since=$(step x)
-for i in $(seq 100); do
-    window=$(windows_named '^Gemscry v1\.10$' | grep -vx "$main" | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || fail "the exit screen did not open"
+window=$(wait_for_new_window '^Gemscry v1\.10$' "$main") || fail "the exit screen did not open"
 wait_spoken "$since" "Exit" "when the exit screen opened"
 since=$(step Tab)
 wait_spoken "$since" "Click Here To Visit Velmora Now" "on Tab to the tick box"
