@@ -24,7 +24,7 @@ build="${GEMSCRY_BUILD_DIR:-$top/build}"
 build_packages=(cmake ninja-build g++ libxcb1-dev qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
 # Names that exist on Debian 12 and 13 alike: libclang-rt-dev is the
 # runtime of the release's default clang (14 on 12, 19 on 13).
-test_packages=(xvfb xauth xdotool x11-utils python3-pyatspi at-spi2-core dbus-x11 desktop-file-utils appstream appstream-compose dpkg-dev file clang libclang-rt-dev x11-xkb-utils openbox wmctrl weston xwayland qt6-wayland kwin-wayland kwin-style-breeze mutter xfwm4 python3-xlib lintian debootstrap git orca speech-dispatcher procps)
+test_packages=(xvfb xauth xdotool x11-utils python3-pyatspi at-spi2-core dbus-x11 desktop-file-utils appstream appstream-compose dpkg-dev file clang libclang-rt-dev x11-xkb-utils openbox wmctrl weston xwayland qt6-wayland kwin-wayland kwin-x11 kwin-style-breeze mutter xfwm4 python3-xlib lintian debootstrap git orca speech-dispatcher procps)
 
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
 

@@ -644,11 +644,6 @@ JS
     sed -n "s/.*$token \(\(pid\)\?[0-9].*\)/\1/p" "$H/kwin.log"
 }
 
-# start_mutter: starts GNOME's compositor and window manager (mutter)
-# headless on a 1280x1024 virtual monitor with XWayland, in the test's own
-# runtime folder and on its session bus, and exports the DISPLAY of its
-# XWayland. Mutter runs as long as the command it starts, which waits here
-# until the clean-up ends it.
 # Xfce's window manager on the test's Xvfb screen, its compositor off as on
 # a machine without 3D. Its settings come from xfconf over the session bus;
 # with no Xfce session they are xfwm4's defaults.
@@ -659,6 +654,22 @@ start_xfwm4() {
     wait_for_manager xfwm4
 }
 
+# KDE's window manager for X11 sessions on the test's Xvfb screen, without
+# compositing as on a machine without 3D; its log is where kwin_windows
+# reads what KWin's scripts print.
+start_kwin_x11() {
+    command -v kwin_x11 >/dev/null || fail "kwin_x11 is not installed"
+    KWIN_COMPOSE=N QT_LOGGING_RULES='kwin_scripting.debug=true' \
+        kwin_x11 --replace >/dev/null 2>"$H/kwin.log" &
+    PIDS+=("$!")
+    wait_for_manager kwin
+}
+
+# start_mutter: starts GNOME's compositor and window manager (mutter)
+# headless on a 1280x1024 virtual monitor with XWayland, in the test's own
+# runtime folder and on its session bus, and exports the DISPLAY of its
+# XWayland. Mutter runs as long as the command it starts, which waits here
+# until the clean-up ends it.
 start_mutter() {
     command -v mutter >/dev/null || fail "mutter is not installed"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \

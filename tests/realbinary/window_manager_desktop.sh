@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# window_manager_desktop.sh kwin|mutter|xfwm4 GEMSCRY SETTINGSTOOL
+# window_manager_desktop.sh kwin|mutter|kwin_x11|xfwm4 GEMSCRY SETTINGSTOOL
 #
 # The windows on the X window managers of the big desktops: KDE's KWin and
-# GNOME's mutter, each headless with XWayland as a desktop runs it, and
-# Xfce's xfwm4 on an X screen. At every start the frames of the main window,
-# the About box and the exit screen open in the middle of the work area,
-# whenever the manager gets round to publishing the frame's size; a window
-# the user has moved stays where it was put; the exit screen is kept above
-# a window activated after it; and every window names its desktop entry,
-# which KWin, asked itself, has tied it to. A frame worked out before the
-# manager has published its size comes out wrong in some starts only, so
-# the program is started several times over.
+# GNOME's mutter, each headless with XWayland as a Wayland session runs
+# them, and KWin and Xfce's xfwm4 on an X screen as an X11 session runs
+# them. At every start the frames of the main window, the About box and the
+# exit screen open in the middle of the work area, whenever the manager
+# gets round to publishing the frame's size; a window the user has moved
+# stays where it was put; the exit screen is kept above a window activated
+# after it; and every window names its desktop entry, which KWin, asked
+# itself, has tied it to. A frame worked out before the manager has
+# published its size comes out wrong in some starts only, so the program is
+# started several times over.
 manager=$1
 shift
 source "$(dirname "$0")/harness.sh"
@@ -22,6 +23,10 @@ kwin)
 mutter)
     harness_init "$1" --no-screen
     start_mutter
+    ;;
+kwin_x11)
+    harness_init "$1"
+    start_kwin_x11
     ;;
 xfwm4)
     harness_init "$1"
@@ -50,7 +55,7 @@ check_window() {
     else
         [ "$above" = false ] || fail "$what is not kept above: $(xprop -id "$window" _NET_WM_STATE)"
     fi
-    [ "$manager" = kwin ] || return 0
+    [[ "$manager" == kwin* ]] || return 0
     frame=$(window_box "$window" frame)
     known=$(kwin_windows)
     seen=$(awk -v id="$window" '$1 == id' <<<"$known")
