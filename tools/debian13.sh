@@ -5,7 +5,7 @@
 # there by Debian 13's own compilers and Qt, in its own build/.
 #
 #   tools/debian13.sh [STAGE...]     the stages of `tools/gemscry.sh test`
-#                                    to run there (default: release)
+#                                    to run there (default: all three)
 #
 # GEMSCRY_DEBIAN13_ROOT names the tree (default /var/cache/gemscry/trixie).
 # The tree comes from the mirror the host's apt uses and is made once; later
@@ -73,7 +73,7 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(release)
+[ ${#stages[@]} -gt 0 ] || stages=(release sanitize fuzz)
 
 # The mirror that the host's apt already uses for its own release.
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")

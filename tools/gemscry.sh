@@ -11,7 +11,7 @@
 #   fuzz       each libFuzzer target for a minute
 #   debian13   on Debian 12 only: the same command again in a minimal
 #              Debian 13 tree (tools/debian13.sh), with the stages that
-#              GEMSCRY_DEBIAN13_STAGES names (default "release")
+#              GEMSCRY_DEBIAN13_STAGES names (default all three)
 #   packages   nothing but installing what the tests need
 #
 # Run it as root or as a user who may sudo; it only asks apt for packages
@@ -100,7 +100,7 @@ run_stage() {
     debian13)
         # The same command on Debian 13, in a tree of its own.
         local debian13_stages
-        read -ra debian13_stages <<<"${GEMSCRY_DEBIAN13_STAGES:-release}"
+        read -ra debian13_stages <<<"${GEMSCRY_DEBIAN13_STAGES:-release sanitize fuzz}"
         "$top/tools/debian13.sh" "${debian13_stages[@]}"
         ;;
     esac
