@@ -185,6 +185,8 @@ private Q_SLOTS:
     void cursorFingertip();
     void alphaCopyIsTheIconFile_data();
     void alphaCopyIsTheIconFile();
+    void readyPixelsAreThePicture_data();
+    void readyPixelsAreThePicture();
 };
 
 void TestAssets::pictureFiles_data()
@@ -468,4 +470,44 @@ void TestAssets::alphaCopyIsTheIconFile()
 }
 
 QTEST_MAIN(TestAssets)
+void TestAssets::readyPixelsAreThePicture_data()
+{
+    QTest::addColumn<QString>("ready");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("icon");
+
+    QTest::newRow("crystal ball") << ":/assets/ready/main.rgb32" << ":/assets/pictures/main.jpg"
+                                  << int(QImage::Format_RGB32) << false;
+    QTest::newRow("icon 16") << ":/assets/ready/icon16.argb32" << ":/assets/icons/hicolor/16x16/apps/gemscry.png"
+                             << int(QImage::Format_ARGB32) << true;
+    QTest::newRow("icon 32") << ":/assets/ready/icon32.argb32" << ":/assets/icons/gemscry.png"
+                             << int(QImage::Format_ARGB32) << true;
+    QTest::newRow("icon 48") << ":/assets/ready/icon48.argb32" << ":/assets/icons/hicolor/48x48/apps/gemscry.png"
+                             << int(QImage::Format_ARGB32) << true;
+}
+
+// What the first window shows without decoding anything is the picture it
+// was made from, pixel for pixel, and the program icon carries each size.
+void TestAssets::readyPixelsAreThePicture()
+{
+    QFETCH(QString, ready);
+    QFETCH(QString, source);
+    QFETCH(int, format);
+    QFETCH(bool, icon);
+
+    const QImage shown = Pictures::readyPixels(ready, QImage::Format(format));
+    QVERIFY2(!shown.isNull(), qPrintable(ready + QStringLiteral(" is missing, compressed or cut short")));
+    const QImage expected = QImage(source).convertToFormat(QImage::Format(format));
+    QCOMPARE(shown.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("%1 differs at %2,%3").arg(ready).arg(x).arg(y)));
+        }
+    }
+    if (icon)
+        QVERIFY(Pictures::programIcon().availableSizes().contains(shown.size()));
+}
+
 #include "tst_assets.moc"

@@ -1,5 +1,7 @@
 #include "ui/imagelist.h"
 
+#include "ui/pictures.h"
+
 #include <QFile>
 #include <QGuiApplication>
 
@@ -11,6 +13,15 @@ QString doubleSizePath(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// ":/assets/pictures/main.jpg" -> ":/assets/ready/main.rgb32": where a
+// picture that the first window shows is kept decoded.
+QString readyPath(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return QStringLiteral(":/assets/ready/") + path.mid(slash + 1, dot - slash - 1) + QStringLiteral(".rgb32");
 }
 
 } // namespace
@@ -32,6 +43,9 @@ QPixmap ImageList::picture(int position) const
         if (qApp && qApp->devicePixelRatio() > 1.0 && QFile::exists(twice)
             && entry.pixmap.load(twice)) {
             entry.pixmap.setDevicePixelRatio(2.0);
+        } else if (const QImage ready = Pictures::readyPixels(readyPath(entry.path), QImage::Format_RGB32);
+                   !ready.isNull()) {
+            entry.pixmap = QPixmap::fromImage(ready);
         } else {
             entry.pixmap.load(entry.path);
         }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QResource>
+
+#include <cstring>
 
 namespace {
 
@@ -31,20 +34,43 @@ QPoint fingertip(const QImage &image)
 
 namespace Pictures {
 
+QImage readyPixels(const QString &path, QImage::Format format)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() < 8)
+        return QImage();
+    const auto *data = reinterpret_cast<const uchar *>(resource.data());
+    qint32 size[2];
+    std::memcpy(size, data, sizeof size);
+    if (size[0] <= 0 || size[1] <= 0 || resource.size() != 8 + qint64(size[0]) * size[1] * 4)
+        return QImage();
+    // The resource lives as long as the program, so the image can use it in place.
+    return QImage(data + 8, size[0], size[1], size[0] * 4, format);
+}
+
 QIcon programIcon()
 {
     // The 32-pixel icon as designed, plus the same artwork drawn at the other
     // sizes a title bar or task switcher asks for. The window hands every
-    // size to the window system at start-up, so the large ones (which the
-    // installed icon theme serves) stay out unless the screen is scaled.
-    QIcon icon(programIconPixmap());
-    QList<int> sizes{16, 48};
-    if (qApp && qApp->devicePixelRatio() > 1.0)
-        sizes << 64 << 96 << 128;
-    for (int size : std::as_const(sizes)) {
-        const QString file = QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/gemscry.png").arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+    // size to the window system at start-up, so those it needs then come
+    // ready to use, and the large ones (which the installed icon theme
+    // serves) stay out unless the screen is scaled.
+    QIcon icon;
+    for (int size : {32, 16, 48}) {
+        const QImage ready =
+            readyPixels(QStringLiteral(":/assets/ready/icon%1.argb32").arg(size), QImage::Format_ARGB32);
+        if (!ready.isNull())
+            icon.addPixmap(QPixmap::fromImage(ready));
+        else if (size == 32)
+            icon.addPixmap(programIconPixmap());
+    }
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        for (int size : {64, 96, 128}) {
+            const QString file = QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/gemscry.png").arg(size);
+            if (QFile::exists(file))
+                icon.addFile(file, QSize(size, size));
+        }
     }
     return icon;
 }
