@@ -58,12 +58,8 @@ QIcon programIcon()
     // serves) stay out unless the screen is scaled.
     QIcon icon;
     for (int size : {32, 16, 48}) {
-        const QImage ready =
-            readyPixels(QStringLiteral(":/assets/ready/icon%1.argb32").arg(size), QImage::Format_ARGB32);
-        if (!ready.isNull())
-            icon.addPixmap(QPixmap::fromImage(ready));
-        else if (size == 32)
-            icon.addPixmap(programIconPixmap());
+        icon.addPixmap(QPixmap::fromImage(
+            readyPixels(QStringLiteral(":/assets/ready/icon%1.argb32").arg(size), QImage::Format_ARGB32)));
     }
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         for (int size : {64, 96, 128}) {

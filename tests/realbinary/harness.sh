@@ -407,6 +407,18 @@ XML
     wait_for_manager openbox
 }
 
+# wait_for_line FILE LINE WHAT: waits up to ten seconds for a helper that
+# writes LINE to FILE once it is ready; fails with WHAT and its stderr
+# (FILE with .err for .log) if it never does.
+wait_for_line() {
+    local i
+    for i in $(seq 200); do
+        grep -qx "$2" "$1" && return 0
+        sleep 0.05
+    done
+    fail "$3: $(cat "${1%.log}.err" 2>/dev/null)"
+}
+
 # wait_for_manager NAME: waits until the window manager NAME, started with
 # its stderr in $H/NAME.log, has taken the screen.
 wait_for_manager() {

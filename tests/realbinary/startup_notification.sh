@@ -26,13 +26,9 @@ STUB
 chmod +x "$H/sn-bin/xdg-open"
 
 /usr/bin/python3 "$here/startupinfo.py" gemscry-start-1 gemscry-start-2 \
-    >"$H/startup.log" 2>"$H/startupinfo.err" &
+    >"$H/startup.log" 2>"$H/startup.err" &
 PIDS+=("$!")
-for i in $(seq 100); do
-    grep -qx ready "$H/startup.log" && break
-    sleep 0.05
-done
-grep -qx ready "$H/startup.log" || fail "the launcher's part did not start: $(cat "$H/startupinfo.err")"
+wait_for_line "$H/startup.log" ready "the launcher's part did not start"
 
 # wait_for_message TEXT: waits up to five seconds for a startup message;
 # prints its line (the message, then the windows shown when it came).

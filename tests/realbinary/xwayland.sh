@@ -16,11 +16,7 @@ start_weston --xwayland
 start_accessibility_bus
 /usr/bin/python3 "$here/netwmstate.py" >"$H/netwmstate.log" 2>"$H/netwmstate.err" &
 PIDS+=("$!")
-for i in $(seq 100); do
-    grep -qx recording "$H/netwmstate.log" && break
-    sleep 0.1
-done
-grep -qx recording "$H/netwmstate.log" || fail "could not record X requests: $(cat "$H/netwmstate.err")"
+wait_for_line "$H/netwmstate.log" recording "could not record X requests"
 
 start_gemscry
 pid=$LAST_PID
