@@ -145,10 +145,17 @@ fi
 program="$root$(entry Exec)"
 [ -x "$program" ] || fail "Exec=$(entry Exec) is no program of the package"
 
-# A run path into the build tree would work here and nowhere else.
-if readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
-    fail "the packaged binary looks for libraries in $build"
-fi
+# Every library the program needs is a system library, so neither the
+# packaged binary nor the one in the build tree carries a run path: one into
+# the build tree would work there and nowhere else, $ORIGIN would send the
+# loader through /usr/games first, and an empty entry (as CMake pads a run
+# path it means to rewrite) stands for whatever folder the program is
+# started from.
+for binary in "$program" "$build/gemscry"; do
+    if readelf -d "$binary" | grep -E '\(R(UN)?PATH\)' >&2; then
+        fail "$binary has a library run path"
+    fi
+done
 
 # The unpacked binary runs, shows the main window, and the window's class is
 # the one the desktop entry expects. Its first start stores the reminder's two
