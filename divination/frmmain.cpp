@@ -1,5 +1,6 @@
 #include "divination/frmmain.h"
 
+#include <QTextDocument>
 #include <QTimer>
 
 #include "divination/crystalcatalogue.h"
@@ -13,12 +14,32 @@
 
 namespace {
 
+// What QLabel::sizeHint() comes to for a label of one line of plain text
+// with no frame, margin, indent or minimum size, measured once: Qt works out
+// the minimum size along with the hint and measures the text three times,
+// shaping it anew each time, which at start-up is most of the cost of the
+// instruction lines. A label set up any other way gets Qt's own answer.
+QSize oneLineTextSize(const QLabel *label)
+{
+    const bool plainText = label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    const bool bare = plainText && !label->wordWrap() && label->margin() == 0 && label->indent() <= 0
+        && label->frameWidth() == 0 && label->contentsMargins().isNull() && label->minimumSize().isNull()
+        && !label->buddy() && label->focusPolicy() == Qt::NoFocus
+        && !(label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+    if (!bare)
+        return label->sizeHint();
+    // Centring is left out as QLabel leaves it out: only the size counts.
+    const int flags = int(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    return label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size();
+}
+
 // An auto-sized label takes the size of its text on one line. The designed
 // labels are centred on a vertical line, so the label grows and shrinks
 // around centreX rather than its left edge.
 void autoSizeCentred(QLabel *label, int centreX)
 {
-    const QSize hint = label->text().isEmpty() ? QSize(0, label->height()) : label->sizeHint();
+    const QSize hint = label->text().isEmpty() ? QSize(0, label->height()) : oneLineTextSize(label);
     label->setGeometry(centreX - hint.width() / 2, label->y(), hint.width(), hint.height());
 }
 

@@ -389,6 +389,7 @@ private Q_SLOTS:
             QLabel *l = label(name);
             QVERIFY(qAbs(l->x() + l->width() / 2 - centre) <= 1);
             QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+            QCOMPARE(l->size(), l->sizeHint()); // measured once, as Qt measures it
             QVERIFY(l->y() >= previousBottom); // one under the other
             previousBottom = l->y() + l->height();
         }
@@ -401,6 +402,7 @@ private Q_SLOTS:
         QLabel *name = label("lblCrystalName");
         QVERIFY(qAbs(name->x() + name->width() / 2 - centre) <= 2);
         QVERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
+        QCOMPARE(name->size(), name->sizeHint());
     }
 
     void promotionalLabelsAsBuilt()
