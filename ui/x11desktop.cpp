@@ -67,22 +67,51 @@ xcb_window_t managerCheckWindow(xcb_connection_t *c, xcb_window_t root)
     return manager != XCB_WINDOW_NONE && named(manager) == manager ? manager : XCB_WINDOW_NONE;
 }
 
-void setText(xcb_connection_t *c, xcb_window_t window, const char *name, const QByteArray &value)
+// An atom asked for ahead of its use: the request goes out at once and the
+// reply, there long before it is needed, is collected at the first use. A
+// reply never collected is dropped with the connection.
+class PendingAtom
 {
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, name), atom(c, "UTF8_STRING"), 8,
-                        uint32_t(value.size()), value.constData());
-}
+public:
+    PendingAtom(xcb_connection_t *c, const char *name)
+        : m_connection(c)
+        , m_cookie(xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name))
+    {
+    }
+    PendingAtom(const PendingAtom &) = delete;
+    PendingAtom &operator=(const PendingAtom &) = delete;
+
+    xcb_atom_t get()
+    {
+        if (m_connection) {
+            const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, m_cookie, nullptr));
+            m_atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            m_connection = nullptr;
+        }
+        return m_atom;
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    xcb_intern_atom_cookie_t m_cookie;
+    xcb_atom_t m_atom = XCB_ATOM_NONE;
+};
 
 // Names the desktop entry on each top-level window as soon as Qt has made
 // its X window, which is before Qt maps it: a manager reads the name when
 // it takes the window on. KWin reads _KDE_NET_WM_DESKTOP_FILE; GNOME Shell
-// and others match _GTK_APPLICATION_ID with the entry's file name.
+// and others match _GTK_APPLICATION_ID with the entry's file name. The
+// atoms are asked for when the namer is made, so no window waits on the X
+// server for them.
 class DesktopEntryNamer : public QObject
 {
 public:
-    DesktopEntryNamer(const QByteArray &desktopId, QObject *parent)
+    DesktopEntryNamer(xcb_connection_t *c, const QByteArray &desktopId, QObject *parent)
         : QObject(parent)
         , m_desktopId(desktopId)
+        , m_kdeName(c, "_KDE_NET_WM_DESKTOP_FILE")
+        , m_gtkName(c, "_GTK_APPLICATION_ID")
+        , m_utf8(c, "UTF8_STRING")
     {
     }
 
@@ -100,14 +129,19 @@ protected:
             return false;
         if (xcb_connection_t *c = connection()) {
             const auto id = xcb_window_t(window->winId());
-            setText(c, id, "_KDE_NET_WM_DESKTOP_FILE", m_desktopId);
-            setText(c, id, "_GTK_APPLICATION_ID", m_desktopId);
+            for (PendingAtom *name : {&m_kdeName, &m_gtkName}) {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, name->get(), m_utf8.get(), 8,
+                                    uint32_t(m_desktopId.size()), m_desktopId.constData());
+            }
         }
         return false;
     }
 
 private:
     QByteArray m_desktopId;
+    PendingAtom m_kdeName;
+    PendingAtom m_gtkName;
+    PendingAtom m_utf8;
 };
 
 } // namespace
@@ -182,8 +216,8 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *mes
 
 void nameDesktopEntryOnEveryWindow(const QByteArray &desktopId)
 {
-    if (connection())
-        qGuiApp->installEventFilter(new DesktopEntryNamer(desktopId, qGuiApp));
+    if (xcb_connection_t *c = connection())
+        qGuiApp->installEventFilter(new DesktopEntryNamer(c, desktopId, qGuiApp));
 }
 
 } // namespace X11Desktop
