@@ -5,9 +5,12 @@
 //
 //     ms=<time from start to the map> cpu_ms=<processor time used by then>
 //     hwm_kib=<peak resident> rss_kib=<resident>
+//     minflt=<minor page faults> user_ms=<in user mode> sys_ms=<in the kernel>
 //
 // on one line, and kills it. The processor time, of all the program's
-// threads, is the figure a busy machine disturbs least.
+// threads, is the figure a busy machine disturbs least. The split between
+// user mode and the kernel comes in clock ticks (10 ms each, usually), so
+// only a median over many starts says much.
 //
 // Without a window manager every top-level window is a child of the root, so
 // the root's substructure events report the map the moment the server
@@ -96,6 +99,43 @@ double cpuMs(pid_t pid)
     if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0)
         return -1;
     return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1.0e6;
+}
+
+// Fields 10, 14 and 15 of /proc/PID/stat: minor page faults, and processor
+// time in user and in kernel mode, in clock ticks.
+struct StatFields
+{
+    long minorFaults = -1;
+    long userTicks = -1;
+    long systemTicks = -1;
+};
+
+StatFields statFields(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    FILE *file = std::fopen(path, "r");
+    StatFields fields;
+    if (!file)
+        return fields;
+    char line[1024];
+    const bool read = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    // The command name, field 2, may hold spaces; it ends at the last ')'.
+    const char *rest = read ? std::strrchr(line, ')') : nullptr;
+    if (!rest)
+        return fields;
+    long values[16] = {};
+    // Field 3, the state, is a letter; numbering resumes at field 4.
+    if (std::sscanf(rest + 2, "%*c %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld", &values[4], &values[5],
+                    &values[6], &values[7], &values[8], &values[9], &values[10], &values[11], &values[12],
+                    &values[13], &values[14], &values[15])
+        == 12) {
+        fields.minorFaults = values[10];
+        fields.userTicks = values[14];
+        fields.systemTicks = values[15];
+    }
+    return fields;
 }
 
 void stopAndReap(pid_t pid)
@@ -224,10 +264,13 @@ int main(int argc, char *argv[])
     const long peak = statusField(pid, "VmHWM");
     const long resident = statusField(pid, "VmRSS");
     const double processorMs = cpuMs(pid);
+    const StatFields stat = statFields(pid);
     stopAndReap(pid);
     xcb_disconnect(connection);
 
-    std::printf("ms=%.2f cpu_ms=%.2f hwm_kib=%ld rss_kib=%ld\n", shownAt - started, processorMs, peak,
-                resident);
+    const double tickMs = 1000.0 / double(sysconf(_SC_CLK_TCK));
+    std::printf("ms=%.2f cpu_ms=%.2f hwm_kib=%ld rss_kib=%ld minflt=%ld user_ms=%.0f sys_ms=%.0f\n",
+                shownAt - started, processorMs, peak, resident, stat.minorFaults,
+                double(stat.userTicks) * tickMs, double(stat.systemTicks) * tickMs);
     return peak < 0 ? 1 : 0;
 }

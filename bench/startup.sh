@@ -156,6 +156,9 @@ for name in gemscry floor empty; do
     declare "${name}_ms=$(median "$name" ms)"
     declare "${name}_cpu=$(median "$name" cpu_ms)"
     declare "${name}_kib=$(median "$name" hwm_kib)"
+    declare "${name}_faults=$(median "$name" minflt)"
+    declare "${name}_user=$(median "$name" user_ms)"
+    declare "${name}_sys=$(median "$name" sys_ms)"
 done
 
 # paired FIELD: the median over the rounds of gemscry's FIELD over the floor's.
@@ -183,6 +186,8 @@ awk -v g="$gemscry_ms" -v f="$floor_ms" -v e="$empty_ms" \
     printf "  peak memory:    gemscry %6.1f MiB, floor %6.1f MiB, difference %.1f MiB   (empty window %.1f MiB, difference %.1f MiB)\n",
         gk / 1024, fk / 1024, (gk - fk) / 1024, ek / 1024, (gk - ek) / 1024
 }'
+printf '  minor page faults: gemscry %s, floor %s; user/kernel ms: gemscry %s/%s, floor %s/%s\n' \
+    "$gemscry_faults" "$floor_faults" "$gemscry_user" "$gemscry_sys" "$floor_user" "$floor_sys"
 printf '  paired ratios (median of %d rounds): time %.2f, processor time %.2f\n' "$runs" "$time_ratio" "$cpu_ratio"
 time_ok=$(awk -v r="$time_ratio" 'BEGIN { print (r <= 1.10) ? 1 : 0 }')
 cpu_ok=$(awk -v r="$cpu_ratio" 'BEGIN { print (r <= 1.10) ? 1 : 0 }')
