@@ -125,16 +125,11 @@ StatFields statFields(pid_t pid)
     const char *rest = read ? std::strrchr(line, ')') : nullptr;
     if (!rest)
         return fields;
-    long values[16] = {};
-    // Field 3, the state, is a letter; numbering resumes at field 4.
-    if (std::sscanf(rest + 2, "%*c %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld", &values[4], &values[5],
-                    &values[6], &values[7], &values[8], &values[9], &values[10], &values[11], &values[12],
-                    &values[13], &values[14], &values[15])
-        == 12) {
-        fields.minorFaults = values[10];
-        fields.userTicks = values[14];
-        fields.systemTicks = values[15];
-    }
+    // After it: the state (field 3), then fields 4 to 9, minflt, three more
+    // counts, utime and stime.
+    long faults = 0, user = 0, system = 0;
+    if (std::sscanf(rest + 2, "%*c %*d %*d %*d %*d %*d %*u %ld %*u %*u %*u %ld %ld", &faults, &user, &system) == 3)
+        fields = {faults, user, system};
     return fields;
 }
 

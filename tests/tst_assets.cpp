@@ -469,7 +469,6 @@ void TestAssets::alphaCopyIsTheIconFile()
         QVERIFY2(qAlpha(designed.pixel(hotSpot)) == 255, "the hot spot is on the drawn hand");
 }
 
-QTEST_MAIN(TestAssets)
 void TestAssets::readyPixelsAreThePicture_data()
 {
     QTest::addColumn<QString>("ready");
@@ -510,4 +509,5 @@ void TestAssets::readyPixelsAreThePicture()
         QVERIFY(Pictures::programIcon().availableSizes().contains(shown.size()));
 }
 
+QTEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -38,35 +38,6 @@ xcb_window_t rootOf(xcb_connection_t *c)
     return setup ? xcb_setup_roots_iterator(setup).data->root : XCB_WINDOW_NONE;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name,
-                                         xcb_atom_t type)
-{
-    return Reply<xcb_get_property_reply_t>(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 4096), nullptr));
-}
-
-// The window a running EWMH manager names on the root and, to prove it is
-// still alive, on itself; none when the root's note is stale or missing.
-xcb_window_t managerCheckWindow(xcb_connection_t *c, xcb_window_t root)
-{
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    auto named = [&](xcb_window_t on) -> xcb_window_t {
-        const auto reply = property(c, on, check, XCB_ATOM_WINDOW);
-        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-            return XCB_WINDOW_NONE;
-        return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
-    };
-    const xcb_window_t manager = named(root);
-    return manager != XCB_WINDOW_NONE && named(manager) == manager ? manager : XCB_WINDOW_NONE;
-}
-
 // An atom asked for ahead of its use: the request goes out at once and the
 // reply, there long before it is needed, is collected at the first use. A
 // reply never collected is dropped with the connection.
@@ -96,6 +67,33 @@ private:
     xcb_intern_atom_cookie_t m_cookie;
     xcb_atom_t m_atom = XCB_ATOM_NONE;
 };
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    return PendingAtom(c, name).get();
+}
+
+Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name,
+                                         xcb_atom_t type)
+{
+    return Reply<xcb_get_property_reply_t>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 4096), nullptr));
+}
+
+// The window a running EWMH manager names on the root and, to prove it is
+// still alive, on itself; none when the root's note is stale or missing.
+xcb_window_t managerCheckWindow(xcb_connection_t *c, xcb_window_t root)
+{
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    auto named = [&](xcb_window_t on) -> xcb_window_t {
+        const auto reply = property(c, on, check, XCB_ATOM_WINDOW);
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+            return XCB_WINDOW_NONE;
+        return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    };
+    const xcb_window_t manager = named(root);
+    return manager != XCB_WINDOW_NONE && named(manager) == manager ? manager : XCB_WINDOW_NONE;
+}
 
 // Names the desktop entry on each top-level window as soon as Qt has made
 // its X window, which is before Qt maps it: a manager reads the name when
